@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Creates the project-local Wine prefix (never ~/.wine) with the Chinese font substitutes.
+# Safe to call from many test processes at once: the first one builds it under a lock.
+set -eu
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
+export WINEARCH=win64
+mkdir -p "$(dirname "$WINEPREFIX")"
+stamp="$WINEPREFIX/.vorn-ready"
+[ -f "$stamp" ] && exit 0
+
+exec 9>"$WINEPREFIX.lock"
+flock 9
+[ -f "$stamp" ] && exit 0
+
+wine_bin=wine
+[ -x /usr/lib/wine/wine64 ] && wine_bin=/usr/lib/wine/wine64
+w() { env LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"; }
+
+echo "make-wine-prefix: creating $WINEPREFIX" >&2
+w "$wine_bin" wineboot -i >/dev/null 2>&1
+reg="$WINEPREFIX/vorn-fonts.reg"
+# regedit reads a REGEDIT4 file in the prefix's ANSI code page, which is GBK here.
+iconv -f UTF-8 -t GBK "$here/fonts.reg.in" > "$reg"
+w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1
+w wineserver -w
+touch "$stamp"

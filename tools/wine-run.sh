@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a Windows program under the project's own Wine prefix with the locale, debug channel
+# and DLL overrides every Wine process of the project uses.
+#   tools/wine-run.sh [--gui] program.exe [args...]
+# --gui: the program needs a display; without DISPLAY one Xvfb is started for this command.
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ "${1:-}" = "--gui" ]; then
+  shift
+  if [ -z "${DISPLAY:-}" ]; then exec "$here/xvfb.sh" "$0" "$@"; fi
+fi
+
+export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
+export WINEARCH=win64 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$here/make-wine-prefix.sh" >/dev/null || { echo "wine-run: no Wine prefix" >&2; exit 1; }
+
+wine_bin=wine
+[ -x /usr/lib/wine/wine64 ] && wine_bin=/usr/lib/wine/wine64
+
+# A persistent wineserver and Wine's own services are started once, detached from this
+# command's output: otherwise they would hold the caller's pipes open after the test ends.
+(
+  flock 9
+  if wineserver -p </dev/null >/dev/null 2>&1; then
+    "$wine_bin" cmd /c exit </dev/null >/dev/null 2>&1
+  fi
+) 9>"$WINEPREFIX.server.lock"
+
+exec "$wine_bin" "$@"
