@@ -28,6 +28,5 @@ fi
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO dpkg --add-architecture i386 >/dev/null 2>&1 || true
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends "${missing[@]}"

@@ -26,6 +26,10 @@ export DISPLAY=$display
 sleep 1
 
 status=0
+if [ -f tools/run-fuzz.sh ]; then
+  echo "=== fuzz ==="
+  bash tools/run-fuzz.sh || status=1
+fi
 for tree in native win64; do
   echo "=== tests: $tree ==="
   ctest --test-dir "build/$tree" --timeout 600 --output-on-failure -j 6 || status=1
