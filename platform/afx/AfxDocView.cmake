@@ -1,0 +1,5 @@
+# Frame, document/view, form views, splitter, dialog bar, files, internet and the browser view.
+vorn_library(vorn_afx_doc
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AfxFile.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/AfxInet.cpp
+  LIBS vorn_afx_core wininet)
