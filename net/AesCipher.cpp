@@ -1,0 +1,246 @@
+// AES: process-wide S-boxes and round tables built once, key schedule, blocks and ECB framing.
+#include "net/AesCipher.h"
+
+#include <cstring>
+
+namespace {
+
+struct AesTables {
+  BYTE sbox[256];
+  BYTE inv[256];
+  uint32_t te[4][256];
+  uint32_t td[4][256];
+};
+
+inline uint32_t Rotr8(uint32_t x) { return (x >> 8) | (x << 24); }
+
+BYTE Xtime(BYTE b) { return static_cast<BYTE>((b << 1) ^ ((b & 0x80) ? 0x1B : 0)); }
+
+BYTE GfMul(BYTE a, BYTE b) {
+  BYTE r = 0;
+  while (b) {
+    if (b & 1)
+      r ^= a;
+    a = Xtime(a);
+    b >>= 1;
+  }
+  return r;
+}
+
+// Builds the S-box from inverses in GF(2^8) and the affine map, then the round tables.
+void AesBuildTables(AesTables& t) {
+  BYTE pow[256], log[256];
+  BYTE x = 1;
+  for (int i = 0; i < 255; ++i) {
+    pow[i] = x;
+    log[x] = static_cast<BYTE>(i);
+    x = static_cast<BYTE>(x ^ Xtime(x));  // times the generator 3
+  }
+  for (int i = 0; i < 256; ++i) {
+    BYTE b = i == 0 ? 0 : pow[(255 - log[i]) % 255];
+    BYTE s = b;
+    for (int k = 1; k <= 4; ++k)
+      s ^= static_cast<BYTE>((b << k) | (b >> (8 - k)));
+    s ^= 0x63;
+    t.sbox[i] = s;
+    t.inv[s] = static_cast<BYTE>(i);
+  }
+  for (int i = 0; i < 256; ++i) {
+    BYTE s = t.sbox[i];
+    uint32_t e = (static_cast<uint32_t>(GfMul(s, 2)) << 24) | (static_cast<uint32_t>(s) << 16) |
+                 (static_cast<uint32_t>(s) << 8) | GfMul(s, 3);
+    BYTE v = t.inv[i];
+    uint32_t d = (static_cast<uint32_t>(GfMul(v, 14)) << 24) |
+                 (static_cast<uint32_t>(GfMul(v, 9)) << 16) |
+                 (static_cast<uint32_t>(GfMul(v, 13)) << 8) | GfMul(v, 11);
+    for (int k = 0; k < 4; ++k) {
+      t.te[k][i] = e;
+      t.td[k][i] = d;
+      e = Rotr8(e);
+      d = Rotr8(d);
+    }
+  }
+}
+
+// Built completely by the first caller; other threads wait for it (static initialisation).
+const AesTables& Tables() {
+  static const AesTables* s_pTables = [] {
+    static AesTables tables;
+    AesBuildTables(tables);
+    return &tables;
+  }();
+  return *s_pTables;
+}
+
+inline uint32_t LoadBe(const BYTE* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+         (static_cast<uint32_t>(p[2]) << 8) | p[3];
+}
+inline void StoreBe(BYTE* p, uint32_t v) {
+  p[0] = static_cast<BYTE>(v >> 24);
+  p[1] = static_cast<BYTE>(v >> 16);
+  p[2] = static_cast<BYTE>(v >> 8);
+  p[3] = static_cast<BYTE>(v);
+}
+
+inline uint32_t SubWord(const AesTables& t, uint32_t w) {
+  return (static_cast<uint32_t>(t.sbox[w >> 24]) << 24) |
+         (static_cast<uint32_t>(t.sbox[(w >> 16) & 0xFF]) << 16) |
+         (static_cast<uint32_t>(t.sbox[(w >> 8) & 0xFF]) << 8) | t.sbox[w & 0xFF];
+}
+
+}  // namespace
+
+CAesCipher::CAesCipher() : m_nKeyWords(0), m_nRounds(0) {
+  std::memset(m_dwEncKeys, 0, sizeof(m_dwEncKeys));
+  std::memset(m_dwDecKeys, 0, sizeof(m_dwDecKeys));
+}
+
+CAesCipher::~CAesCipher() {
+  // Round keys are key material: do not leave them on the stack.
+  volatile BYTE* p = reinterpret_cast<volatile BYTE*>(m_dwEncKeys);
+  for (size_t i = 0; i < sizeof(m_dwEncKeys); ++i)
+    p[i] = 0;
+  p = reinterpret_cast<volatile BYTE*>(m_dwDecKeys);
+  for (size_t i = 0; i < sizeof(m_dwDecKeys); ++i)
+    p[i] = 0;
+}
+
+BOOL CAesCipher::SetKey(const BYTE* pKey, int nKeyBits) {
+  m_nKeyWords = 0;
+  m_nRounds = 0;
+  if (pKey == nullptr || (nKeyBits != 128 && nKeyBits != 192 && nKeyBits != 256))
+    return FALSE;
+  const AesTables& t = Tables();
+  const int nk = nKeyBits / 32;
+  const int nr = nk + 6;
+  const int nWords = 4 * (nr + 1);
+  uint32_t* w = m_dwEncKeys;
+  for (int i = 0; i < nk; ++i)
+    w[i] = LoadBe(pKey + 4 * i);
+  uint32_t dwRcon = 0x01;
+  for (int i = nk; i < nWords; ++i) {
+    uint32_t temp = w[i - 1];
+    if (i % nk == 0) {
+      temp = SubWord(t, (temp << 8) | (temp >> 24)) ^ (dwRcon << 24);
+      dwRcon = Xtime(static_cast<BYTE>(dwRcon));
+    } else if (nk > 6 && i % nk == 4) {
+      temp = SubWord(t, temp);
+    }
+    w[i] = w[i - nk] ^ temp;
+  }
+  // Equivalent inverse cipher: round keys in reverse order, InvMixColumns on the inner ones.
+  uint32_t* d = m_dwDecKeys;
+  for (int r = 0; r <= nr; ++r)
+    for (int c = 0; c < 4; ++c) {
+      uint32_t k = w[4 * (nr - r) + c];
+      if (r > 0 && r < nr)
+        k = t.td[0][t.sbox[k >> 24]] ^ t.td[1][t.sbox[(k >> 16) & 0xFF]] ^
+            t.td[2][t.sbox[(k >> 8) & 0xFF]] ^ t.td[3][t.sbox[k & 0xFF]];
+      d[4 * r + c] = k;
+    }
+  m_nKeyWords = nk;
+  m_nRounds = nr;
+  return TRUE;
+}
+
+void CAesCipher::EncryptBlock(const BYTE* pIn, BYTE* pOut) const {
+  if (m_nKeyWords == 0)
+    return;
+  const AesTables& t = Tables();
+  const uint32_t* rk = m_dwEncKeys;
+  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
+  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
+  for (int r = 1; r < m_nRounds; ++r) {
+    rk += 4;
+    uint32_t t0 = t.te[0][s0 >> 24] ^ t.te[1][(s1 >> 16) & 0xFF] ^ t.te[2][(s2 >> 8) & 0xFF] ^
+                  t.te[3][s3 & 0xFF] ^ rk[0];
+    uint32_t t1 = t.te[0][s1 >> 24] ^ t.te[1][(s2 >> 16) & 0xFF] ^ t.te[2][(s3 >> 8) & 0xFF] ^
+                  t.te[3][s0 & 0xFF] ^ rk[1];
+    uint32_t t2 = t.te[0][s2 >> 24] ^ t.te[1][(s3 >> 16) & 0xFF] ^ t.te[2][(s0 >> 8) & 0xFF] ^
+                  t.te[3][s1 & 0xFF] ^ rk[2];
+    uint32_t t3 = t.te[0][s3 >> 24] ^ t.te[1][(s0 >> 16) & 0xFF] ^ t.te[2][(s1 >> 8) & 0xFF] ^
+                  t.te[3][s2 & 0xFF] ^ rk[3];
+    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+  }
+  rk += 4;
+  const BYTE* S = t.sbox;
+  auto last = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t e, uint32_t k) {
+    return ((static_cast<uint32_t>(S[a >> 24]) << 24) |
+            (static_cast<uint32_t>(S[(b >> 16) & 0xFF]) << 16) |
+            (static_cast<uint32_t>(S[(c >> 8) & 0xFF]) << 8) | S[e & 0xFF]) ^ k;
+  };
+  StoreBe(pOut, last(s0, s1, s2, s3, rk[0]));
+  StoreBe(pOut + 4, last(s1, s2, s3, s0, rk[1]));
+  StoreBe(pOut + 8, last(s2, s3, s0, s1, rk[2]));
+  StoreBe(pOut + 12, last(s3, s0, s1, s2, rk[3]));
+}
+
+void CAesCipher::DecryptBlock(const BYTE* pIn, BYTE* pOut) const {
+  if (m_nKeyWords == 0)
+    return;
+  const AesTables& t = Tables();
+  const uint32_t* rk = m_dwDecKeys;
+  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
+  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
+  for (int r = 1; r < m_nRounds; ++r) {
+    rk += 4;
+    uint32_t t0 = t.td[0][s0 >> 24] ^ t.td[1][(s3 >> 16) & 0xFF] ^ t.td[2][(s2 >> 8) & 0xFF] ^
+                  t.td[3][s1 & 0xFF] ^ rk[0];
+    uint32_t t1 = t.td[0][s1 >> 24] ^ t.td[1][(s0 >> 16) & 0xFF] ^ t.td[2][(s3 >> 8) & 0xFF] ^
+                  t.td[3][s2 & 0xFF] ^ rk[1];
+    uint32_t t2 = t.td[0][s2 >> 24] ^ t.td[1][(s1 >> 16) & 0xFF] ^ t.td[2][(s0 >> 8) & 0xFF] ^
+                  t.td[3][s3 & 0xFF] ^ rk[2];
+    uint32_t t3 = t.td[0][s3 >> 24] ^ t.td[1][(s2 >> 16) & 0xFF] ^ t.td[2][(s1 >> 8) & 0xFF] ^
+                  t.td[3][s0 & 0xFF] ^ rk[3];
+    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+  }
+  rk += 4;
+  const BYTE* Si = t.inv;
+  auto last = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t e, uint32_t k) {
+    return ((static_cast<uint32_t>(Si[a >> 24]) << 24) |
+            (static_cast<uint32_t>(Si[(b >> 16) & 0xFF]) << 16) |
+            (static_cast<uint32_t>(Si[(c >> 8) & 0xFF]) << 8) | Si[e & 0xFF]) ^ k;
+  };
+  StoreBe(pOut, last(s0, s3, s2, s1, rk[0]));
+  StoreBe(pOut + 4, last(s1, s0, s3, s2, rk[1]));
+  StoreBe(pOut + 8, last(s2, s1, s0, s3, rk[2]));
+  StoreBe(pOut + 12, last(s3, s2, s1, s0, rk[3]));
+}
+
+BOOL CAesCipher::EncryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut) const {
+  if (pnOut == nullptr || nLength < 0 || nLength > 0x7FFFFFFF - kBlock || m_nKeyWords == 0)
+    return FALSE;
+  *pnOut = EncryptedLength(nLength);
+  if (pOut == nullptr)
+    return TRUE;
+  if (nLength > 0 && pIn == nullptr)
+    return FALSE;
+  const int nWhole = nLength / kBlock * kBlock;
+  for (int i = 0; i < nWhole; i += kBlock)
+    EncryptBlock(pIn + i, pOut + i);
+  BYTE last[kBlock] = {0};
+  if (nLength > nWhole)
+    std::memcpy(last, pIn + nWhole, static_cast<size_t>(nLength - nWhole));
+  EncryptBlock(last, pOut + nWhole);
+  return TRUE;
+}
+
+BOOL CAesCipher::DecryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut) const {
+  if (pnOut == nullptr || nLength < 0 || nLength > 0x7FFFFFFF - kBlock || m_nKeyWords == 0)
+    return FALSE;
+  *pnOut = (nLength + kBlock - 1) / kBlock * kBlock;
+  if (pOut == nullptr)
+    return TRUE;
+  if (nLength > 0 && pIn == nullptr)
+    return FALSE;
+  const int nWhole = nLength / kBlock * kBlock;
+  for (int i = 0; i < nWhole; i += kBlock)
+    DecryptBlock(pIn + i, pOut + i);
+  if (nLength > nWhole) {
+    BYTE last[kBlock] = {0};
+    std::memcpy(last, pIn + nWhole, static_cast<size_t>(nLength - nWhole));
+    DecryptBlock(last, pOut + nWhole);
+  }
+  return TRUE;
+}
