@@ -416,4 +416,25 @@ TEST(GbkCut, NeverSplitsACharacter)
   EXPECT_EQ(AfxGbkCutLength("\x95", 1, 1), 1);  // a lone lead byte is one byte
 }
 
+#ifdef _WIN32
+TEST(CStringResource, LoadStringFromTheModule)
+{
+  CString s("old");
+  EXPECT_TRUE(s.LoadString(128));
+  EXPECT_EQ(Bytes(s), "游戏大厅");  // the UTF-8 table entry arrives as GBK
+
+  std::string strLong;
+  for (int i = 0; i < 150; ++i) {
+    char sz[8];
+    snprintf(sz, sizeof(sz), "%03d,", i);
+    strLong += sz;
+  }
+  EXPECT_TRUE(s.LoadString(129));  // longer than the first buffer tried
+  EXPECT_EQ(Bytes(s), strLong);
+
+  EXPECT_FALSE(s.LoadString(4242));
+  EXPECT_TRUE(s.IsEmpty());
+}
+#endif
+
 }  // namespace
