@@ -1,0 +1,75 @@
+// CCardGameLogic: cards, deck, hands, bids and points on top of the table logic.
+#pragma once
+
+#include "rules/CardRecord.h"
+#include "rules/GameLogic.h"
+
+const int TRACTOR_TABLE_SIZE = 16;
+
+class CCardGameLogic : public CGameLogic {
+ public:
+  CCardGameLogic(int nTableId, int nTableNo, int nLevelUnit, int nChairs, DWORD dwOption,
+                 int nTableSetting, int nChairQuotaLimit, int nTotalCards, int nPacks,
+                 int nHandSize, int nBottomCards, int nKindLength, int nValuesPerSuit,
+                 int nKindLength2, const int* pTractorTable, int nThrowWait, int nAutoPlayLimit,
+                 int nEntrustWait, int nRisingWinBid, int nFallingWinBid, int nDefaultBid);
+  ~CCardGameLogic() override;
+
+  int ResetData(BOOL bAll) override;
+
+  // Card model: suit, value (rank), kind and points of a card id; count vectors.
+  virtual int CountByKind(const int* pIds, int n, int* pCounts);
+  virtual int GroupByKind(const int* pCounts, const int* pIds, int n, int* pOut);
+  virtual int GetCardKind(int nId);
+  virtual int CountKindsUsed(const int* pCounts);
+  virtual int CountKindsUsed2(const int* pCounts);
+  virtual int SumKindCounts(const int* pCounts);
+  virtual int SumKindCounts2(const int* pCounts);
+  virtual int FirstKindUsed(const int* pCounts);
+  virtual int FirstKindUsed2(const int* pCounts);
+  virtual int GetSuit(int nId);
+  virtual int GetValue(int nId);
+  virtual BOOL EqualIgnoringBits(DWORD dwA, DWORD dwB, DWORD dwMask);
+  virtual int CardHookA();
+  virtual int CardHookB();
+  virtual int GetCardsPoints(const int* pIds, int n = PLAY_BUFFER);
+  virtual int CardHookC();
+  virtual int CardHookD();
+  virtual int GetCardPoints(int nId);
+  virtual int CardHookE();
+
+  // -- deck, dealing, tricks, follows, calls --
+
+ public:
+  int m_nTotalCards;
+  int m_nPacks;
+  int m_nHandSize;
+  int m_nBottomCards;
+  int m_nKindLength;     // 59
+  int m_nValuesPerSuit;  // 14
+  int m_nKindLength2;    // 17
+  int m_anTractorTable[TRACTOR_TABLE_SIZE];  // fewest groups of a tractor, by group size
+  int m_nThrowWait;
+  int m_nEntrustWait;
+  int m_nAutoPlayLimit;
+  int m_nRisingWinBid;
+  int m_nFallingWinBid;
+  int m_nDefaultBid;
+  int m_nDealStartChair;
+  int m_nFirstChair;
+  CardRecord m_aDeck[MAX_DECK_CARDS];  // deck order; m_nDeckCount entries used
+  int m_nDeckCount;
+  int m_aanHandCounts[MAX_CHAIRS][KIND_VECTOR];
+  int m_anBottomCards[MAX_BOTTOM_CARDS];
+  int m_nBidCount;
+  BidRecord m_aBids[MAX_BIDS];
+  int m_nCurrentBid;
+  int m_nCutPosition;
+  int m_nTurnUpIndex;
+  int m_nTurnUpCard;
+  int m_nTrickPoints;
+  int m_aanCapturedCards[MAX_CHAIRS][PLAY_BUFFER];
+  int m_anCapturedCount[MAX_CHAIRS];
+  DWORD m_dwLastPlayTick;
+  int m_nTrickPlays;
+};

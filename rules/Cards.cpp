@@ -1,0 +1,107 @@
+// Card ids, suits, ranks, trump order values and the id-list / count-vector helpers.
+#include "rules/Cards.h"
+
+const char RankNames[14][8] = {"",   "２", "３", "４", "５", "６", "７",
+                               "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ", "Ａ"};
+
+int GetCardSuit(int nId) {
+  if (nId < 0 || nId >= TOTAL_CARDS) return 0;
+  return nId / 52;
+}
+
+int GetCardRank(int nId) {
+  if (nId < 0 || nId >= TOTAL_CARDS) return 0;
+  if (nId >= SUITED_CARDS) return (nId & 1) + 1;
+  return nId % 13 + 1;
+}
+
+// Order value of the trumps by rank; 0 for every other card. Jokers are tested first, then
+// the level card, then the 2.
+int GetCardOrderValue(int nSuit, int nRank, int nTrumpSuit, int nLevel) {
+  if (nSuit == JOKER_SUIT) {
+    if (nRank == 2) return 100;
+    if (nRank == 1) return 99;
+    return 0;
+  }
+  if (nRank == nLevel) return nSuit == nTrumpSuit ? 98 : 97;
+  if (nRank == RANK_TWO) return nSuit == nTrumpSuit ? 96 : 95;
+  return 0;
+}
+
+int FillMinusOne(int* pList, int n) {
+  for (int i = 0; i < n; i++) pList[i] = NO_CARD;
+  return -1;
+}
+
+int CountValid(const int* pList, int n) {
+  int nCount = 0;
+  for (int i = 0; i < n; i++)
+    if (pList[i] >= 0) nCount++;
+  return nCount;
+}
+
+int FirstValid(const int* pList, int n) {
+  for (int i = 0; i < n; i++)
+    if (pList[i] != NO_CARD) return pList[i];
+  return NO_CARD;
+}
+
+int FirstNonZeroIndex(const int* pCounts, int n) {
+  for (int i = 0; i < n; i++)
+    if (pCounts[i] != 0) return i;
+  return 0;
+}
+
+int SumInts(const int* pValues, int n) {
+  int nSum = 0;
+  for (int i = 0; i < n; i++) nSum += pValues[i];
+  return nSum;
+}
+
+int ContainsCounts(const int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++)
+    if (pB[k] != 0 && pA[k] < pB[k]) return 0;
+  return 1;
+}
+
+// Stops at the first kind that cannot be subtracted; the kinds before it stay subtracted.
+int SubtractCounts(int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++) {
+    if (pB[k] == 0) continue;
+    if (pA[k] < pB[k]) return 0;
+    pA[k] -= pB[k];
+  }
+  return 1;
+}
+
+int AddCounts(int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++) pA[k] += pB[k];
+  return 1;
+}
+
+int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n) {
+  int nMoved = 0;
+  for (int k = 1; k < n && nMoved < nLimit; k++) {
+    if (pA[k] == 0) continue;
+    pB[k] += nAmount;
+    pA[k] -= nAmount;
+    nMoved++;
+  }
+  return nMoved;
+}
+
+int HasNoDuplicates(const int* pList, int n) {
+  for (int i = 0; i < n; i++) {
+    if (pList[i] == NO_CARD) continue;
+    for (int j = i + 1; j < n; j++)
+      if (pList[j] == pList[i]) return 0;
+  }
+  return 1;
+}
+
+int ContainsValue(const int* pList, int n, int nId) {
+  if (nId < 0) return 0;
+  for (int i = 0; i < n; i++)
+    if (pList[i] == nId) return 1;
+  return 0;
+}

@@ -1,0 +1,155 @@
+// CLevelGameLogic: trumps, levels, play types, comparisons, follow and throw checks.
+#pragma once
+
+#include "rules/CallMainRecord.h"
+#include "rules/CardGameLogic.h"
+#include "rules/CardType.h"
+
+// Option bits of the rules (the table logic reads further bits).
+enum {
+  OPT_CALL_JOKERS = 0x1,
+  OPT_OVERCALL_BY_SUIT = 0x2,
+  OPT_CHANGE_OWN_CALL = 0x4,
+  OPT_STRENGTHEN_OWN_CALL = 0x8,
+  OPT_SINGLE_CALL = 0x10,
+  OPT_FOLLOW_STRUCTURE = 0x20,
+  OPT_ALLOW_THROW = 0x40,
+  OPT_THROW_ANY_HIGHER = 0x80,
+  OPT_FORCE_ONE_CARD = 0x100,
+  OPT_FORCE_MOST_CARDS = 0x200,
+  OPT_FORCE_LOWEST_KIND = 0x400,
+  OPT_LEVEL_NOT_RANK_TRUMP = 0x800,
+  OPT_NO_LEVEL_LINKS = 0x1000,
+  OPT_LEVEL_WRAP_LINK = 0x2000,
+  OPT_STOP_PAST_ACE = 0x4000,
+  OPT_NO_ACROSS_LEVEL = 0x8000,
+  OPT_STOP_LEVELS_SKIP_THROWER = 0x10000,
+  OPT_BIDS_CLOSE_ROUND = 0x100000,
+  OPT_LOWEST_BID_WINS = 0x200000
+};
+
+// Every chair's count vector, as the throw checks take them.
+typedef int ChairCounts[MAX_CHAIRS][KIND_VECTOR];
+
+class CLevelGameLogic : public CCardGameLogic {
+ public:
+  CLevelGameLogic(int nTableId, int nTableNo, int nLevelUnit, int nChairs, DWORD dwOption,
+                  int nTableSetting, int nChairQuotaLimit, int nTotalCards, int nPacks,
+                  int nHandSize, int nBottomCards, int nKindLength, int nValuesPerSuit,
+                  int nKindLength2, const int* pTractorTable, int nThrowWait, int nAutoPlayLimit,
+                  int nEntrustWait, int nRisingWinBid, int nFallingWinBid, int nDefaultBid,
+                  int nCallWait, int nBottomWait, int nLevelStep, int nBankThreshold,
+                  int nLowestLevel, int nHighestLevel);
+  ~CLevelGameLogic() override;
+
+  int ResetData(BOOL bAll) override;
+
+  // Play classification.
+  virtual int GetLeadCardType(const int* pIds, int n, int t, int l);
+  virtual int GetCardType(const int* pIds, int n, int t, int l);
+  virtual int GetTractorType(int nSize);
+  virtual int GetGroupType(int nSize);
+  virtual BOOL IsSameKindSet(const int* pCounts, int n);
+  virtual BOOL IsTractor(const int* pCounts, int nMinGroups, int nSize, int t, int l);
+  virtual BOOL IsTractorExact(const int* pCounts, int nMinGroups, int nSize, int t, int l);
+
+  // Throw checks.
+  virtual int CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
+                         BOOL bBuild, int* pOutIds, int t, int l);
+  virtual int CheckThrowCards(const int* pThrownIds, int nThrower, const ChairCounts& hands,
+                              BOOL bBuild, int* pOutIds, int t, int l);
+
+  // Trumps and suit classes.
+  virtual int CountClassCards(const int* pCounts, int nClass, int t, int l);
+  virtual int CountClassCardsInList(const int* pIds, int n, int nClass, int t, int l);
+  virtual int GetKindClass(int nKind, int t, int l);
+  virtual int GetCardClass(int nId, int t, int l);
+  virtual int GetSetClass(const int* pCounts, int t, int l);
+  virtual int CountClasses(const int* pIds, int n, int t, int l);
+  virtual BOOL IsRankTrump(int nSuit, int nRank, BOOL bTractor, int t, int l);
+  virtual BOOL IsTrump(int nSuit, int nRank, int t, int l);
+
+  // Tractor and group searches.
+  virtual BOOL FindTractor(int nMinGroups, int nSize, int* pCounts, int nClass, int* pOut,
+                           BOOL bRemove, int* pLength, int t, int l);
+  virtual BOOL FindTractorRun(int nMinGroups, int nSize, int* pCounts, int nClass, int* pOut,
+                              BOOL bRemove, int* pLength, int t, int l);
+  virtual BOOL FindSameKind(int n, int* pCounts, int nClass, int* pOut, BOOL bRemove, int t,
+                            int l);
+
+  // Comparisons (> 0: A ranks above B; < 0: below; 0: equal; -2: not ordered).
+  virtual int CompareTractor(const int* pCountsA, const int* pCountsB, int t, int l);
+  virtual int CompareSameKind(const int* pCountsA, const int* pCountsB, int t, int l);
+  virtual int CompareCardAndSuit(int nIdA, int nIdB, int t, int l);
+  virtual int CompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l);
+  virtual int CompareCard(int nIdA, int nIdB, BOOL bTie, BOOL bTractor, int t, int l);
+  virtual int CompareRankTrumps(int nSuitA, int nRankA, int nSuitB, int nRankB, BOOL bTie,
+                                BOOL bTractor, int t, int l);
+  virtual int CompareTrumpSuitCards(int nSuitA, int nRankA, int nSuitB, int nRankB, BOOL bTie,
+                                    BOOL bTractor, int t, int l);
+  virtual int ComparePlainCards(int nSuitA, int nRankA, int nSuitB, int nRankB, BOOL bTie,
+                                BOOL bTractor, int t, int l);
+
+  // Adjacency in tractors (A the lower kind, B the higher) and highest / lowest searches.
+  virtual BOOL IsAdjacentKind(int nKindA, int nKindB, BOOL bTractor, int t, int l);
+  virtual BOOL IsAdjacentRankTrump(int nSuitA, int nRankA, int nSuitB, int nRankB,
+                                   BOOL bTractor, int t, int l);
+  virtual BOOL IsAdjacentTrumpSuit(int nSuitA, int nRankA, int nSuitB, int nRankB,
+                                   BOOL bTractor, int t, int l);
+  virtual BOOL IsAdjacentPlain(int nSuitA, int nRankA, int nSuitB, int nRankB, int t, int l);
+  virtual BOOL IsAcrossLevel(int nSuitA, int nRankA, int nSuitB, int nRankB, int t, int l);
+  virtual BOOL IsOffSuitLevelCard(int nSuit, int nRank, BOOL bTractor, int t, int l);
+  virtual int GetHighestKind(const int* pCounts, BOOL bTractor, int t, int l);
+  virtual int GetTopTrumpSuitKind(BOOL bTractor, int t, int l);
+  virtual int GetNextTrumpSuitKind(int nKind, BOOL bTractor, int t, int l);
+  virtual int GetNextPlainKind(int nKind, int t, int l);
+  virtual int GetLowestKind(const int* pCounts, BOOL bTractor, int t, int l);
+  virtual int GetLowestCard(const int* pIds, int n, BOOL bTractor, int t, int l);
+
+  // Ruff test of a trick led by a throw: -1 when the follow ruffs, else 1.
+  virtual int CheckRuffThrow(int n, const int* pLeadIds, int nLeadType, const int* pFollowIds,
+                             int nFollowType, int* pOutCounts, int* pType, int t, int l);
+
+  virtual int CountsToCards(const int* pCounts, const int* pIds, int n, int* pOut);
+
+  // -- deck, dealing, tricks, follows, calls --
+
+ protected:
+  // Sorts the used kinds of a vector in tractor order (ascending); answers how many.
+  int SortKindsForTractor(const int* pCounts, int nMinCount, int nClass, int* pKinds, int t,
+                          int l);
+  // Fewest groups of a tractor of this group size (0: no tractor of that size).
+  int TractorMinGroups(int nSize) const {
+    return nSize >= 0 && nSize < TRACTOR_TABLE_SIZE ? m_anTractorTable[nSize] : 0;
+  }
+  // The level-game link of option 0x2000: answers the kind at the highest level rank that may
+  // stand in for the missing link, or -1.
+  int FindLevelWrapKind(const int* pCounts, int nSize, int nClass, int t, int l);
+  // Shared body of the throw checks (the first tractor group size differs by class).
+  int CheckThrowComponents(const int* pThrown, int nThrower, const ChairCounts& hands,
+                           int nClass, int nFirstTractorSize, int t, int l);
+  int CheckRuffComponents(const int* pLeadIds, const int* pFollowIds, int* pOutCounts,
+                          int* pType, int nFirstTractorSize, int t, int l);
+
+ public:
+  int m_nCallWait;
+  int m_nBottomWait;
+  int m_nLevelStep;      // 80
+  int m_nBankThreshold;  // 160
+  int m_nLowestLevel;    // 2
+  int m_nHighestLevel;   // 13
+  int m_nTargetLevel;
+  int m_nTrumpSuit;
+  int m_nLevel;
+  int m_anChairLevel[MAX_CHAIRS];
+  int m_nCallAnswers;
+  int m_nCallChair;
+  CallMainRecord m_aCallMain[MAX_CHAIRS];
+  int m_nCallWinCount;
+  int m_nTrickWinner;
+  int m_nLeadType;
+  int m_nLeadClass;
+  int m_anPlayChair[MAX_CHAIRS];
+  int m_anPlayType[MAX_CHAIRS];
+  int m_aanPlayCards[MAX_CHAIRS][PLAY_BUFFER];
+};

@@ -1,0 +1,336 @@
+// Throw checks: whether a throw stands against the other hands, the forced play of a failed
+// throw, the ruff test of a trick led by a throw, and the client's check against its own hand.
+#include <cstring>
+
+#include "rules/VornLogic.h"
+
+namespace {
+
+// The largest group size the checks look at: a group can hold at most one card per pack.
+int GroupSizeLimit(int nPacks) {
+  if (nPacks < 1) return 1;
+  return nPacks > TRACTOR_TABLE_SIZE - 1 ? TRACTOR_TABLE_SIZE - 1 : nPacks;
+}
+
+// The thrower's cards of the chosen kinds, as the deck records them (first records first).
+void PickHeldCards(CCardGameLogic& logic, const int* pCounts, int nChair, int* pOut) {
+  FillMinusOne(pOut, PLAY_BUFFER);
+  int anWant[KIND_VECTOR];
+  memcpy(anWant, pCounts, sizeof(anWant));
+  int nOut = 0;
+  for (int i = 0; i < logic.m_nDeckCount && nOut < PLAY_BUFFER; i++) {
+    const CardRecord& rec = logic.m_aDeck[i];
+    if (rec.nState != CARD_STATE_HELD || rec.nOwner != nChair) continue;
+    int nKind = logic.GetCardKind(rec.nId);
+    if (nKind <= 0 || anWant[nKind] <= 0) continue;
+    anWant[nKind]--;
+    pOut[nOut++] = rec.nId;
+  }
+}
+
+}  // namespace
+
+// Component by component: every thrown tractor (from the largest group size given) and then
+// every remaining thrown group must be unbeatable in every other hand. Answers 1 when the
+// throw stands.
+int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower,
+                                          const ChairCounts& hands, int nClass,
+                                          int nFirstTractorSize, int t, int l) {
+  int anThrown[KIND_VECTOR];
+  memcpy(anThrown, pThrown, sizeof(anThrown));
+  ChairCounts aHands;
+  memcpy(aHands, hands, sizeof(aHands));
+  BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
+
+  for (int nSize = nFirstTractorSize; nSize >= 2; nSize--) {
+    int nMinGroups = TractorMinGroups(nSize);
+    if (nMinGroups == 0) continue;
+    for (;;) {
+      int anPart[KIND_VECTOR];
+      int nLength = 0;
+      if (!FindTractor(nMinGroups, nSize, anThrown, nClass, anPart, TRUE, &nLength, t, l)) break;
+      for (int c = 0; c < m_nChairs; c++) {
+        if (bSkipThrower && c == nThrower) continue;
+        // The hand's best run of the thrown length: a shorter run above a long enough one
+        // must not hide it.
+        int anBest[KIND_VECTOR];
+        int nHandLength = nLength;
+        if (FindTractor(nMinGroups, nSize, aHands[c], nClass, anBest, FALSE, &nHandLength, t,
+                        l) &&
+            CompareTractor(anPart, anBest, t, l) < 0)
+          return 0;
+      }
+    }
+  }
+  for (int nSize = GroupSizeLimit(m_nPacks); nSize >= 1; nSize--) {
+    for (;;) {
+      int anPart[KIND_VECTOR] = {0};
+      if (!FindSameKind(nSize, anThrown, nClass, anPart, TRUE, t, l)) break;
+      for (int c = 0; c < m_nChairs; c++) {
+        if (bSkipThrower && c == nThrower) continue;
+        int anBest[KIND_VECTOR] = {0};
+        if (FindSameKind(nSize, aHands[c], nClass, anBest, FALSE, t, l) &&
+            CompareSameKind(anPart, anBest, t, l) < 0)
+          return 0;
+      }
+    }
+  }
+  return 1;
+}
+
+// The forced play with option 0x100: one card of a thrown kind that some hand beats.
+static int ChooseBeatenKind(CLevelGameLogic& logic, const int* pThrown, const ChairCounts& hands,
+                            int nClass, int t, int l) {
+  int nMost = -1, nLowest = -1, nLast = -1;
+  for (int k = 1; k < KIND_RANGE; k++) {
+    if (pThrown[k] <= 0) continue;
+    BOOL bBeaten = FALSE;
+    for (int c = 0; c < logic.m_nChairs && !bBeaten; c++)
+      for (int h = 1; h < KIND_RANGE && !bBeaten; h++)
+        if (hands[c][h] > 0 && logic.GetKindClass(h, t, l) == nClass &&
+            logic.CompareKind(k, h, TRUE, FALSE, t, l) < 0)
+          bBeaten = TRUE;
+    if (!bBeaten) continue;
+    if (nLowest < 0) nLowest = k;
+    if (nMost < 0 || pThrown[k] >= pThrown[nMost]) nMost = k;
+    nLast = k;
+  }
+  if (logic.m_dwOption & OPT_FORCE_MOST_CARDS) return nMost;
+  if (logic.m_dwOption & OPT_FORCE_LOWEST_KIND) return nLowest;
+  return nLast;
+}
+
+int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
+                           BOOL bBuild, int* pOutIds, int t, int l) {
+  int nClass = GetSetClass(pThrown, t, l);
+  if (nClass == -1) return 0;
+  ChairCounts aHands;
+  memcpy(aHands, hands, sizeof(aHands));
+  if (nThrower >= 0 && nThrower < MAX_CHAIRS) {
+    for (int k = 1; k < KIND_VECTOR; k++) {
+      aHands[nThrower][k] -= pThrown[k];
+      if (aHands[nThrower][k] < 0) aHands[nThrower][k] = 0;
+    }
+  }
+  BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
+
+  if (!bBuild) {
+    if (m_dwOption & OPT_THROW_ANY_HIGHER) {
+      for (int k = 1; k < KIND_RANGE; k++) {
+        if (pThrown[k] <= 0) continue;
+        for (int c = 0; c < m_nChairs; c++) {
+          if (bSkipThrower && c == nThrower) continue;
+          for (int h = 1; h < KIND_RANGE; h++)
+            if (aHands[c][h] > 0 && GetKindClass(h, t, l) == nClass &&
+                CompareKind(k, h, TRUE, FALSE, t, l) < 0)
+              return 0;
+        }
+      }
+      return 1;
+    }
+    return CheckThrowComponents(pThrown, nThrower, aHands, nClass, GroupSizeLimit(m_nPacks) - 1,
+                                t, l);
+  }
+
+  int anForced[KIND_VECTOR] = {0};
+  if (m_dwOption & OPT_FORCE_ONE_CARD) {
+    int nKind = ChooseBeatenKind(*this, pThrown, aHands, nClass, t, l);
+    if (nKind < 0) nKind = GetLowestKind(pThrown, FALSE, t, l);
+    anForced[nKind] = 1;
+  } else {
+    int nKind = GetLowestKind(pThrown, FALSE, t, l);
+    anForced[nKind] = pThrown[nKind];
+  }
+  PickHeldCards(*this, anForced, nThrower, pOutIds);
+  return 1;
+}
+
+// The level-game class's own check: tractors from groups of packs cards; its forced play is
+// the last component that some hand beats.
+int CLevelGameLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
+                                BOOL bBuild, int* pOutIds, int t, int l) {
+  int nClass = GetSetClass(pThrown, t, l);
+  if (nClass == -1) return 0;
+  ChairCounts aHands;
+  memcpy(aHands, hands, sizeof(aHands));
+  if (nThrower >= 0 && nThrower < MAX_CHAIRS) {
+    for (int k = 1; k < KIND_VECTOR; k++) {
+      aHands[nThrower][k] -= pThrown[k];
+      if (aHands[nThrower][k] < 0) aHands[nThrower][k] = 0;
+    }
+  }
+  BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
+  int nFirstSize = GroupSizeLimit(m_nPacks);
+
+  if (!bBuild) {
+    if (m_dwOption & OPT_THROW_ANY_HIGHER) {
+      for (int k = 1; k < KIND_RANGE; k++) {
+        if (pThrown[k] <= 0) continue;
+        for (int c = 0; c < m_nChairs; c++) {
+          if (bSkipThrower && c == nThrower) continue;
+          for (int h = 1; h < KIND_RANGE; h++)
+            if (aHands[c][h] > 0 && GetKindClass(h, t, l) == nClass &&
+                CompareKind(k, h, TRUE, FALSE, t, l) < 0)
+              return 0;
+        }
+      }
+      return 1;
+    }
+    return CheckThrowComponents(pThrown, nThrower, aHands, nClass, nFirstSize, t, l);
+  }
+
+  int anForced[KIND_VECTOR] = {0};
+  if (m_dwOption & OPT_FORCE_ONE_CARD) {
+    int nKind = ChooseBeatenKind(*this, pThrown, aHands, nClass, t, l);
+    if (nKind < 0) nKind = GetLowestKind(pThrown, FALSE, t, l);
+    anForced[nKind] = 1;
+  } else {
+    // Walk the components as the check does and keep the last one that some hand beats.
+    int anThrown[KIND_VECTOR];
+    memcpy(anThrown, pThrown, sizeof(anThrown));
+    BOOL bFound = FALSE;
+    for (int nSize = nFirstSize; nSize >= 2; nSize--) {
+      int nMinGroups = TractorMinGroups(nSize);
+      if (nMinGroups == 0) continue;
+      for (;;) {
+        int anPart[KIND_VECTOR];
+        int nLength = 0;
+        if (!FindTractor(nMinGroups, nSize, anThrown, nClass, anPart, TRUE, &nLength, t, l))
+          break;
+        for (int c = 0; c < m_nChairs; c++) {
+          if (bSkipThrower && c == nThrower) continue;
+          int anBest[KIND_VECTOR];
+          int nHandLength = nLength;
+          if (FindTractor(nMinGroups, nSize, aHands[c], nClass, anBest, FALSE, &nHandLength, t,
+                          l) &&
+              CompareTractor(anPart, anBest, t, l) < 0) {
+            memcpy(anForced, anPart, sizeof(anForced));
+            bFound = TRUE;
+            break;
+          }
+        }
+      }
+    }
+    for (int nSize = nFirstSize; nSize >= 1; nSize--) {
+      for (;;) {
+        int anPart[KIND_VECTOR] = {0};
+        if (!FindSameKind(nSize, anThrown, nClass, anPart, TRUE, t, l)) break;
+        for (int c = 0; c < m_nChairs; c++) {
+          if (bSkipThrower && c == nThrower) continue;
+          int anBest[KIND_VECTOR] = {0};
+          if (FindSameKind(nSize, aHands[c], nClass, anBest, FALSE, t, l) &&
+              CompareSameKind(anPart, anBest, t, l) < 0) {
+            memcpy(anForced, anPart, sizeof(anForced));
+            bFound = TRUE;
+            break;
+          }
+        }
+      }
+    }
+    if (!bFound) {
+      int nKind = GetLowestKind(pThrown, FALSE, t, l);
+      anForced[nKind] = pThrown[nKind];
+    }
+  }
+  PickHeldCards(*this, anForced, nThrower, pOutIds);
+  return 1;
+}
+
+int CLevelGameLogic::CheckThrowCards(const int* pThrownIds, int nThrower,
+                                     const ChairCounts& hands, BOOL bBuild, int* pOutIds, int t,
+                                     int l) {
+  int anCounts[KIND_VECTOR] = {0};
+  CountByKind(pThrownIds, PLAY_BUFFER, anCounts);
+  return CheckThrow(anCounts, nThrower, hands, bBuild, pOutIds, t, l);
+}
+
+// A plain-suit throw is ruffed by an all-trump follow that matches each of its tractors with a
+// trump tractor of the same size and length, and each of its groups with a trump group.
+int CLevelGameLogic::CheckRuffComponents(const int* pLeadIds, const int* pFollowIds,
+                                         int* pOutCounts, int* pType, int nFirstTractorSize,
+                                         int t, int l) {
+  int anLead[KIND_VECTOR] = {0};
+  int anFollow[KIND_VECTOR] = {0};
+  if (CountByKind(pLeadIds, PLAY_BUFFER, anLead) == 0) return 1;
+  CountByKind(pFollowIds, PLAY_BUFFER, anFollow);
+  int nLeadClass = GetCardClass(FirstValid(pLeadIds, PLAY_BUFFER), t, l);
+  int nFollowClass = GetSetClass(anFollow, t, l);
+  if (nLeadClass == t || nFollowClass == -1 || nFollowClass != t) return 1;
+
+  int anFollowAll[KIND_VECTOR];
+  memcpy(anFollowAll, anFollow, sizeof(anFollowAll));
+  BOOL bTypeSet = FALSE;
+  for (int nSize = nFirstTractorSize; nSize >= 2; nSize--) {
+    int nMinGroups = TractorMinGroups(nSize);
+    if (nMinGroups == 0) continue;
+    for (;;) {
+      int anPart[KIND_VECTOR];
+      int nLength = 0;
+      if (!FindTractor(nMinGroups, nSize, anLead, nLeadClass, anPart, TRUE, &nLength, t, l)) break;
+      int anMatch[KIND_VECTOR];
+      int nMatchLength = nLength;
+      if (!FindTractor(nMinGroups, nSize, anFollow, t, anMatch, TRUE, &nMatchLength, t, l))
+        return 1;
+      if (!bTypeSet) {
+        *pType = GetTractorType(nSize);
+        memcpy(pOutCounts, anMatch, KIND_VECTOR * sizeof(int));
+        bTypeSet = TRUE;
+      }
+    }
+  }
+  for (int nSize = GroupSizeLimit(m_nPacks); nSize >= 2; nSize--) {
+    for (;;) {
+      int anPart[KIND_VECTOR] = {0};
+      if (!FindSameKind(nSize, anLead, nLeadClass, anPart, TRUE, t, l)) break;
+      int anMatch[KIND_VECTOR] = {0};
+      if (!FindSameKind(nSize, anFollow, t, anMatch, TRUE, t, l)) return 1;
+      if (!bTypeSet && GetGroupType(nSize) != 0) {
+        *pType = GetGroupType(nSize);
+        memcpy(pOutCounts, anMatch, KIND_VECTOR * sizeof(int));
+        bTypeSet = TRUE;
+      }
+    }
+  }
+  if (!bTypeSet) {
+    *pType = CT_SINGLE;
+    memset(pOutCounts, 0, KIND_VECTOR * sizeof(int));
+    int nHigh = GetHighestKind(anFollowAll, FALSE, t, l);
+    if (nHigh > 0) pOutCounts[nHigh] = 1;
+  }
+  return -1;
+}
+
+int CLevelGameLogic::CheckRuffThrow(int n, const int* pLeadIds, int nLeadType,
+                                    const int* pFollowIds, int nFollowType, int* pOutCounts,
+                                    int* pType, int t, int l) {
+  return CheckRuffComponents(pLeadIds, pFollowIds, pOutCounts, pType, GroupSizeLimit(m_nPacks),
+                             t, l);
+}
+
+int CVornLogic::CheckRuffThrow(int n, const int* pLeadIds, int nLeadType, const int* pFollowIds,
+                               int nFollowType, int* pOutCounts, int* pType, int t, int l) {
+  return CheckRuffComponents(pLeadIds, pFollowIds, pOutCounts, pType,
+                             GroupSizeLimit(m_nPacks) - 1, t, l);
+}
+
+// The selected cards stand as a throw when the player keeps no card of their class that
+// ranks above one of them.
+BOOL CVornLogic::CheckThrowByHand(const int* pSelectedIds, const int* pHandIds, int n, int t,
+                                  int l) {
+  int anSelected[KIND_VECTOR] = {0};
+  int anHand[KIND_VECTOR] = {0};
+  CountByKind(pSelectedIds, n, anSelected);
+  CountByKind(pHandIds, n, anHand);
+  int nClass = GetSetClass(anSelected, t, l);
+  if (nClass == -1) return FALSE;
+  for (int k = 1; k < KIND_VECTOR; k++)
+    if (anSelected[k] > 0 && anHand[k] >= anSelected[k]) anHand[k] -= anSelected[k];
+  for (int k = 1; k < KIND_RANGE; k++) {
+    if (anSelected[k] <= 0) continue;
+    for (int h = 1; h < KIND_RANGE; h++)
+      if (anHand[h] > 0 && GetKindClass(h, t, l) == nClass &&
+          CompareKind(k, h, TRUE, FALSE, t, l) < 0)
+        return FALSE;
+  }
+  return TRUE;
+}
