@@ -15,7 +15,6 @@ CGameLogic::CGameLogic(int nTableId, int nTableNo, int nLevelUnit, int nChairs, 
       m_dwOption(dwOption),
       m_nTableSetting(nTableSetting),
       m_nChairQuotaLimit(nChairQuotaLimit) {
-  InitializeCriticalSection(&m_lock);
   for (int i = 0; i < MAX_CHAIRS; i++) m_apPlayers[i] = NULL;
   m_dwResetTick = 0;
   m_pStoredResult = NULL;
@@ -33,7 +32,6 @@ CGameLogic::~CGameLogic() {
   delete[] m_pMaskedLooks;
   m_pMaskedLooks = NULL;
   m_nMaskedLooksSize = 0;
-  DeleteCriticalSection(&m_lock);
 }
 
 void CGameLogic::OnCreate() {}

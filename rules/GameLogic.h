@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "compat/Win32Compat.h"
+#include "net/SyncSection.h"
 #include "rules/Cards.h"
 #include "rules/RulesEnv.h"
 #include "rules/TableUser.h"
@@ -48,7 +49,7 @@ class CGameLogic {
   DWORD Now() const { return m_pClock->GetTick(); }
   CRulesRandom* Random() const { return m_pRandom; }
   // The host's lock around calls from more than one thread; no rules operation enters it.
-  CRITICAL_SECTION& GetLock() { return m_lock; }
+  CSyncSection& GetLock() { return m_lock; }
 
   virtual void OnCreate();
   virtual int ResetData(BOOL bAll);
@@ -137,7 +138,7 @@ class CGameLogic {
 
  public:
   int m_nTableId;
-  CRITICAL_SECTION m_lock;
+  CSyncSection m_lock;  // created and deleted with the object
   int m_nTableNo;
   int m_nLevelUnit;
   int m_nChairs;  // 1..8
