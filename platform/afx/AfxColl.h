@@ -5,6 +5,8 @@
 
 #include "afx/AfxString.h"
 
+#include <cassert>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -64,13 +66,14 @@ public:
   void SetSize(int nNewSize, int nGrowBy = -1);
   void RemoveAll();
 
-  const TYPE& GetAt(int nIndex) const { return m_pData[nIndex]; }
-  TYPE& GetAt(int nIndex) { return m_pData[nIndex]; }
-  void SetAt(int nIndex, ARG_TYPE newElement) { m_pData[nIndex] = newElement; }
-  TYPE& ElementAt(int nIndex) { return m_pData[nIndex]; }
-  const TYPE& ElementAt(int nIndex) const { return m_pData[nIndex]; }
-  TYPE& operator[](int nIndex) { return m_pData[nIndex]; }
-  const TYPE& operator[](int nIndex) const { return m_pData[nIndex]; }
+  // The index must be in range (checked in debug builds).
+  const TYPE& GetAt(int nIndex) const { return m_pData[Checked(nIndex)]; }
+  TYPE& GetAt(int nIndex) { return m_pData[Checked(nIndex)]; }
+  void SetAt(int nIndex, ARG_TYPE newElement) { m_pData[Checked(nIndex)] = newElement; }
+  TYPE& ElementAt(int nIndex) { return m_pData[Checked(nIndex)]; }
+  const TYPE& ElementAt(int nIndex) const { return m_pData[Checked(nIndex)]; }
+  TYPE& operator[](int nIndex) { return m_pData[Checked(nIndex)]; }
+  const TYPE& operator[](int nIndex) const { return m_pData[Checked(nIndex)]; }
   TYPE* GetData() { return m_pData; }
   const TYPE* GetData() const { return m_pData; }
 
@@ -85,6 +88,11 @@ public:
   void Copy(const CArray& src);
 
 private:
+  int Checked(int nIndex) const
+  {
+    assert(nIndex >= 0 && nIndex < m_nSize);
+    return nIndex;
+  }
   void Grow(int nMinMax);
 
   TYPE* m_pData;
@@ -100,7 +108,7 @@ void CArray<TYPE, ARG_TYPE>::Grow(int nMinMax)
   int nGrow = m_nMaxSize / 2;
   if (nGrow < 4) nGrow = 4;
   if (m_nGrowBy > nGrow) nGrow = m_nGrowBy;
-  int nNewMax = m_nMaxSize + nGrow;
+  int nNewMax = m_nMaxSize > INT_MAX - nGrow ? INT_MAX : m_nMaxSize + nGrow;
   if (nNewMax < nMinMax) nNewMax = nMinMax;
   TYPE* pNew = static_cast<TYPE*>(::operator new(sizeof(TYPE) * (size_t)nNewMax));
   for (int i = 0; i < m_nSize; ++i) {
@@ -369,6 +377,7 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::GetNextAssoc(POSITION& rNextPosition, KEY& rKey,
                                                         VALUE& rValue) const
 {
+  assert(rNextPosition != nullptr);
   CAssoc* p = reinterpret_cast<CAssoc*>(rNextPosition);
   rKey = p->key;
   rValue = p->value;
@@ -409,11 +418,11 @@ public:
   int GetSize() const { return m_nCount; }
   BOOL IsEmpty() const { return m_nCount == 0; }
 
-  // The list must not be empty.
-  TYPE& GetHead() { return m_pHead->data; }
-  const TYPE& GetHead() const { return m_pHead->data; }
-  TYPE& GetTail() { return m_pTail->data; }
-  const TYPE& GetTail() const { return m_pTail->data; }
+  // The list must not be empty (checked in debug builds).
+  TYPE& GetHead() { return Node(Pos(m_pHead))->data; }
+  const TYPE& GetHead() const { return Node(Pos(m_pHead))->data; }
+  TYPE& GetTail() { return Node(Pos(m_pTail))->data; }
+  const TYPE& GetTail() const { return Node(Pos(m_pTail))->data; }
   TYPE RemoveHead();
   TYPE RemoveTail();
 
@@ -448,7 +457,11 @@ private:
     CNode* pPrev;
     TYPE data;
   };
-  static CNode* Node(POSITION position) { return reinterpret_cast<CNode*>(position); }
+  static CNode* Node(POSITION position)
+  {
+    assert(position != nullptr);
+    return reinterpret_cast<CNode*>(position);
+  }
   static POSITION Pos(CNode* pNode) { return reinterpret_cast<POSITION>(pNode); }
   CNode* NewNode(ARG_TYPE newElement);
   void FreeNode(CNode* pNode);
@@ -519,7 +532,7 @@ void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
 template <class TYPE, class ARG_TYPE>
 TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
 {
-  TYPE value(std::move(m_pHead->data));
+  TYPE value(std::move(GetHead()));
   RemoveAt(Pos(m_pHead));
   return value;
 }
@@ -527,7 +540,7 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
 template <class TYPE, class ARG_TYPE>
 TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
 {
-  TYPE value(std::move(m_pTail->data));
+  TYPE value(std::move(GetTail()));
   RemoveAt(Pos(m_pTail));
   return value;
 }

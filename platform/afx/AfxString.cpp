@@ -590,21 +590,40 @@ BOOL CString::LoadString(UINT nID)
 }
 #endif
 
-bool operator==(const CString& a, const CString& b) { return a.Compare(b) == 0; }
+// Two CStrings compare every byte, embedded NULs included.
+bool operator==(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) == 0;
+}
 bool operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }
 bool operator==(LPCSTR a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return a.Compare(b) != 0; }
+bool operator!=(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) != 0;
+}
 bool operator!=(const CString& a, LPCSTR b) { return a.Compare(b) != 0; }
 bool operator!=(LPCSTR a, const CString& b) { return b.Compare(a) != 0; }
-bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
+bool operator<(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) < 0;
+}
 bool operator<(const CString& a, LPCSTR b) { return a.Compare(b) < 0; }
 bool operator<(LPCSTR a, const CString& b) { return b.Compare(a) > 0; }
-bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
+bool operator>(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) > 0;
+}
 bool operator>(const CString& a, LPCSTR b) { return a.Compare(b) > 0; }
 bool operator>(LPCSTR a, const CString& b) { return b.Compare(a) < 0; }
-bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
+bool operator<=(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) <= 0;
+}
 bool operator<=(const CString& a, LPCSTR b) { return a.Compare(b) <= 0; }
 bool operator<=(LPCSTR a, const CString& b) { return b.Compare(a) >= 0; }
-bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
+bool operator>=(const CString& a, const CString& b)
+{
+  return CompareBytes(a, a.GetLength(), b, b.GetLength()) >= 0;
+}
 bool operator>=(const CString& a, LPCSTR b) { return a.Compare(b) >= 0; }
 bool operator>=(LPCSTR a, const CString& b) { return b.Compare(a) <= 0; }

@@ -107,10 +107,11 @@ public:
   // printf rules through vsnprintf, any length. CString arguments are passed as their text
   // (the compiler passes class objects through "..." by hidden reference, so they are
   // converted here); every other argument must be a scalar.
+  // Arguments are taken by value, so fields of packed records pass safely.
   template <typename... Args>
-  void Format(LPCSTR pszFormat, const Args&... args);
+  void Format(LPCSTR pszFormat, Args... args);
   template <typename... Args>
-  void AppendFormat(LPCSTR pszFormat, const Args&... args);
+  void AppendFormat(LPCSTR pszFormat, Args... args);
   void FormatV(LPCSTR pszFormat, va_list args);
   void AppendFormatV(LPCSTR pszFormat, va_list args);
 
@@ -171,7 +172,7 @@ struct AfxIsVarArgSafe
         decltype(AfxVarArg(std::declval<const T&>()))>::type>::value> {};
 
 template <typename... Args>
-void CString::Format(LPCSTR pszFormat, const Args&... args)
+void CString::Format(LPCSTR pszFormat, Args... args)
 {
   static_assert(std::conjunction<AfxIsVarArgSafe<Args>...>::value,
                 "Format takes CString and scalar arguments only");
@@ -179,7 +180,7 @@ void CString::Format(LPCSTR pszFormat, const Args&... args)
 }
 
 template <typename... Args>
-void CString::AppendFormat(LPCSTR pszFormat, const Args&... args)
+void CString::AppendFormat(LPCSTR pszFormat, Args... args)
 {
   static_assert(std::conjunction<AfxIsVarArgSafe<Args>...>::value,
                 "AppendFormat takes CString and scalar arguments only");

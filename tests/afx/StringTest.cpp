@@ -48,6 +48,23 @@ TEST(CStringFormat, CStringArgumentPassesItsText)
   EXPECT_EQ(Bytes(s), "[玩家甲]");
 }
 
+TEST(CStringFormat, FieldsOfPackedRecords)
+{
+#pragma pack(push, 1)
+  struct CRecord {
+    char chTag;
+    int nUserId;
+    short nChair;
+    unsigned nFlags : 3;
+    char szName[8];
+  };
+#pragma pack(pop)
+  CRecord rec = {'t', 12345, 2, 5, "甲乙"};
+  CString s;
+  s.Format("%d/%d/%u/%s", rec.nUserId, rec.nChair, rec.nFlags, rec.szName);
+  EXPECT_EQ(Bytes(s), "12345/2/5/甲乙");
+}
+
 TEST(CStringFormat, OwnTextAsArgument)
 {
   CString s("abc");
@@ -175,6 +192,8 @@ TEST(CStringCompare, OrderAndCaseless)
     EXPECT_EQ(a < c.b, c.nCompare < 0);
     EXPECT_EQ(c.b > a, c.nCompare < 0);
   }
+  EXPECT_NE(CString("a\0b", 3), CString("a\0c", 3));  // embedded NULs count between CStrings
+  EXPECT_LT(CString("a\0b", 3), CString("a\0c", 3));
   EXPECT_EQ(CString("a").Compare(nullptr), 1);
   EXPECT_EQ(CString().CompareNoCase(nullptr), 0);
 }
