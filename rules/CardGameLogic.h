@@ -39,6 +39,68 @@ class CCardGameLogic : public CGameLogic {
   virtual int CardHookE();
 
   // -- deck, dealing, tricks, follows, calls --
+  // Deck, dealing and card records (DeckDealing.cpp, CardQueries.cpp, Bidding.cpp).
+  virtual int ChooseAutoPlay(void* pRecord);
+  virtual int SetupBankerTeams();
+  virtual int GetCutPosition();
+  virtual int GetTurnUpIndex();
+  virtual int GetTurnUpCard();
+  virtual int GetDealStartChair();
+  virtual int GetFirstChair();
+  virtual int GetDealStartChairNext(const void* pResult, int nSize);
+  virtual int GetFirstChairNext(const void* pResult, int nSize);
+  virtual BOOL IsStatus200Clear();
+  virtual int GetNextChairWithCards(int nChair);
+  virtual int Shuffle();
+  virtual int BuildDeck(const int* pOrder);
+  virtual int LoadTestDeal(int* pOrder);
+  virtual int LoadTestValue(LPCSTR pszKey, int* pValue);
+  virtual int GetHandSize();
+  virtual int DealCards();
+  virtual BOOL CheckDeck();
+  virtual int GetCardIndex(int nId);
+  virtual int GetCardId(int nIndex);
+  virtual int GetHandCount(int nChair);
+  virtual BOOL IsCardHeldBy(int nChair, int nId);
+  virtual BOOL AreCardsHeld(int nChair, const int* pIds);
+  virtual BOOL CheckCardsHeld(int nChair, const int* pIds, int n);
+  virtual int GetChairCards(int nChair, int* pOut, int n);
+  virtual int GetFirstCardOf(int nChair);
+  virtual int GetCardOwner(int nId);
+  virtual int GetCardState(int nId);
+  virtual int SetCardState(int nId, int nState);
+  virtual int SetCardOwner(int nId, int nChair);
+  virtual BOOL GiveCard(int nId, int nChair);
+  virtual int RemovePlayedCards(int nChair, const int* pIds);
+  virtual BOOL DecCountById(int nChair, int nId);
+  virtual BOOL IncCountById(int nChair, int nId);
+  virtual BOOL DecCount(int nChair, int nIndex);
+  virtual BOOL IncCount(int nChair, int nIndex);
+  virtual BOOL MatchesTurnUpCard(int nId);
+  virtual int PickCardsByCount(const int* pCounts, int* pOut, int nChair);
+  virtual int PickCardOfKind(CardRecord* pDeckCopy, int nChair, int nKind);
+  virtual int GetCardIdByKind(int nKind);
+  virtual int MakeCardId(int nSuit, int nValue);
+  virtual int PrepareRound();
+  // Tricks (Tricks.cpp): the card-game class keeps no trick of its own.
+  virtual DWORD BeginPlayPhase();
+  virtual int AdvanceTurn();
+  virtual int StorePlayedCards(int nChair, const int* pIds, int nType);
+  virtual int AddTrickPoints(int nChair, const int* pIds, int n);
+  virtual int CheckRoundOver(int nChair, int nArg2, int nArg3);
+  // Bidding and turns (Bidding.cpp).
+  virtual int PlaceBid(const void* pBid, int* pDone);
+  virtual int EndBidding();
+  virtual BOOL IsTurnTimeUp(int nArg);
+  virtual int ValidatePlay(int nChair, const int* pIds, int nCount, int nType, int* pOutIds);
+  // The card-game layers of the records (GameRecordFills.cpp).
+  void FillSnapshotCardLayer(BYTE* pBuffer, int nSize, int nViewer, BOOL bHideHand);
+
+ protected:
+  BOOL IsChairIndex(int nChair) const { return nChair >= 0 && nChair < MAX_CHAIRS; }
+  int DeckSize() const;
+
+ public:
 
  public:
   int m_nTotalCards;

@@ -4,6 +4,7 @@
 #include "rules/CallMainRecord.h"
 #include "rules/CardGameLogic.h"
 #include "rules/CardType.h"
+#include "rules/Combinations.h"
 
 // Option bits of the rules (the table logic reads further bits).
 enum {
@@ -113,6 +114,102 @@ class CLevelGameLogic : public CCardGameLogic {
   virtual int CountsToCards(const int* pCounts, const int* pIds, int n, int* pOut);
 
   // -- deck, dealing, tricks, follows, calls --
+  // Tricks, points and levels (Tricks.cpp, LevelChange.cpp).
+  DWORD BeginPlayPhase() override;
+  int AdvanceTurn() override;
+  int StorePlayedCards(int nChair, const int* pIds, int nType) override;
+  int AddTrickPoints(int nChair, const int* pIds, int n) override;
+  int CheckRoundOver(int nChair, int nArg2, int nArg3) override;
+  int MakeCardId(int nSuit, int nValue) override;
+  int GetTimedOutChair(int nChair, int nSeconds) override;
+  DWORD SetPlayingStatus() override;
+  BOOL IsRoundIdle() override;
+  BOOL IsInProgress(int nValue, int nSeriesLimit) override;
+  int GetResultFlag1(const void* pResult, int nSize) override;
+  int GetResultFlag2(const void* pResult, int nSize) override;
+  virtual BOOL IsBottomWon(const int* pIds);
+  virtual int GetNextBanker(const void* pResult, int nSize, BOOL bTakeBank);
+  virtual int GetBottomMultiple(const int* pIds);
+  virtual int ApplyLevelChange(const void* pResult, int nSize, int* pTakeBank, int* pWraps);
+  virtual int CalcLevelChange(const void* pResult, int nSize, int* pTakeBank);
+  virtual int AdvanceLevel(int nChair, int n, int* pWraps);
+  virtual BOOL IsStopLevel(int nLevel);
+  virtual int AdjustNewLevel(int nOld, int nNew);
+  virtual int GetChairPlayedCards(int nChair, int* pOut);
+  virtual int GetInitTrumpSuit();
+  virtual int GetInitLevel();
+  virtual int InitChairLevels();
+  virtual int GetNextTrumpSuit(const void* pResult, int nSize);
+  virtual int GetNextLevel(const void* pResult, int nSize);
+  virtual int GetBottomPoints(const int* pIds);
+  virtual int FindTrickWinner();
+  virtual int GetDefenderPoints();
+  virtual int ComparePlays(const int* pCountsA, int nTypeA, const int* pCountsB, int nTypeB, int t,
+                           int l);
+  virtual int ComparePlayCards(int n, const int* pIdsA, int nTypeA, const int* pIdsB, int nTypeB,
+                               int t, int l);
+  virtual int CalcLevelDeltas(const void* pResult, int nSize, int nArg, int* pUnits);
+  virtual BOOL IsWinner(const void* pResult, int nSize, int nChair);
+
+  // Trump calling and the bury phase (TrumpCalling.cpp).
+  virtual DWORD SetCallEndStatus();
+  virtual DWORD SetBuryEndStatus();
+  virtual int GiveTurnToBankerAfterCall();
+  virtual int GiveTurnToBankerAfterBury();
+  virtual int CheckCallMain(const CallMainRequest* pCall);
+  virtual int EndCallPhase();
+  virtual int CompareCallSuit(int nSuitA, int nSuitB);
+  virtual int GetBankerAfterCall();
+  virtual int EndBuryPhase(const void* pMessage);
+  virtual int GiveBottomToBanker();
+  virtual int BuryCards(const void* pMessage);
+
+  // Follow checks and selection (FollowChecks.cpp) and combination buckets (Combinations.cpp).
+  int ChooseAutoPlay(void* pRecord) override;
+  int ValidatePlay(int nChair, const int* pIds, int nCount, int nType, int* pOutIds) override;
+  virtual BOOL CheckFollowCards(const int* pHandIds, int n, const int* pPlayedIds,
+                                int nPlayedCount, int nLeadClass, int nLeadCount,
+                                const int* pLeadIds, int t, int l);
+  virtual int SelectFollowCards(const int* pHandIds, int n, int* pOutIds, int nLeadClass,
+                                int nLeadCount, const int* pLeadIds, int t, int l);
+  virtual BOOL CheckFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
+                                    int* pPlayedCounts, BOOL bBuild, int t, int l);
+  virtual BOOL CheckFollowStructureCards(const int* pLeadIds, int n, int nClass,
+                                         const int* pHandCounts, int* pPlayedCounts, BOOL bBuild,
+                                         int t, int l);
+  virtual int SplitCombinations(int* pCounts, int nClass, CComboBuckets& buckets, int t, int l,
+                                int nArg);
+  virtual void FreeCombinations(CComboBuckets& buckets);
+  virtual int HasCombination(const CComboBuckets& buckets, int nGroups, int nSize);
+  virtual int TakeCombination(CComboBuckets& buckets, int nGroups, int nSize, int* pOut,
+                              int nClass, int t, int l);
+  virtual int RemoveCombination(CComboBuckets& buckets, int nFirstBucket, int nGroups,
+                                const int* pCounts, int nClass, int t, int l);
+  virtual int RemoveCombinationNode(CComboBuckets& buckets, int nBucket, int nSize, int nElement,
+                                    int nGroups, int* pCounts, int nClass, int t, int l);
+  virtual int CountCombinationCards(const CComboBuckets& buckets);
+  virtual int MergeCombinations(const CComboBuckets& buckets, int* pOut);
+  virtual int CountKindsWithAtLeast(const CComboBuckets& buckets, int n);
+  virtual BOOL ContainsCombinationCards(const CComboBuckets& buckets, const int* pCounts);
+  virtual int RemoveCardsAndResplit(CComboBuckets& buckets, const int* pCounts, int nClass, int t,
+                                    int l);
+
+  // The level-game layers of the records (GameRecordFills.cpp).
+  void FillSnapshotLevelLayer(BYTE* pSnapshot, int nSize, int nViewer, BOOL bHideHand);
+  int FillResultLevelLayer(void* pResult, int nSize);
+
+ protected:
+  // Moves the closed trick's points and point cards to its winner; nMultiple 0 for a trick
+  // that is not the round's last.
+  int CloseTrick(int nMultiple);
+  BOOL MatchFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
+                            int* pPlayedCounts, BOOL bBuild, BOOL bVorn, int t, int l);
+  int SelectFollow(const int* pHandIds, int n, int* pOutIds, int nLeadClass, int nLeadCount,
+                   const int* pLeadIds, BOOL bVorn, int t, int l);
+  BOOL IsValidCall(const CallMainRequest* pCall);
+  int FinishCallPhase(int nNeeded);
+
+ public:
 
  protected:
   // Sorts the used kinds of a vector in tractor order (ascending); answers how many.

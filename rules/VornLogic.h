@@ -53,6 +53,46 @@ class CVornLogic : public CLevelGameLogic {
   void ReadRoundWaits();
 
   // -- deck, dealing, tricks, follows, calls --
+  // Tricks, levels, calls and follows of this game (Tricks.cpp, LevelChange.cpp,
+  // TrumpCalling.cpp, FollowChecks.cpp, Combinations.cpp).
+  int GetDealStartChair() override;
+  int GetFirstChair() override;
+  int GetDealStartChairNext(const void* pResult, int nSize) override;
+  int GetFirstChairNext(const void* pResult, int nSize) override;
+  int ChooseNextBanker(const void* pResult, int nSize) override;
+  int AddTrickPoints(int nChair, const int* pIds, int n) override;
+  int GetBottomMultiple(const int* pIds) override;
+  int GetInitLevel() override;
+  BOOL IsInProgress(int nValue, int nSeriesLimit) override;
+  DWORD SetCallEndStatus() override;
+  int EndCallPhase() override;
+  int GiveBottomToBanker() override;
+  int SelectFollowCards(const int* pHandIds, int n, int* pOutIds, int nLeadClass, int nLeadCount,
+                        const int* pLeadIds, int t, int l) override;
+  int ComparePlays(const int* pCountsA, int nTypeA, const int* pCountsB, int nTypeB, int t,
+                   int l) override;
+  BOOL CheckFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
+                            int* pPlayedCounts, BOOL bBuild, int t, int l) override;
+  int SplitCombinations(int* pCounts, int nClass, CComboBuckets& buckets, int t, int l,
+                        int nArg) override;
+  int HasCombination(const CComboBuckets& buckets, int nGroups, int nSize) override;
+  int RemoveCombination(CComboBuckets& buckets, int nFirstBucket, int nGroups, const int* pCounts,
+                        int nClass, int t, int l) override;
+  virtual int CheckCallTime(const CallMainRequest* pCall);
+  virtual int AdjustResultScores(const void* pResult, int nSize, int* pScoreChange,
+                                 int* pSilverChange);
+  // Multiple of the last trick's points by the type and size of the winning play.
+  static int LastTrickMultiple(int nType, int nCards);
+
+  // This game's records (GameRecordFills.cpp).
+  int GetGameStateSize() override;
+  int FillGameState(void* pBuffer, int nSize, int nChair, BOOL bHideHand) override;
+  int GetChairStartSize() override;
+  int FillChairStart(void* pBuffer, int nSize, int nChair, BOOL bHideHand) override;
+  // This game's layer of the result: the last trick before the lower layers, the score
+  // history after them.
+  int FillResultLastTrick(void* pResult, int nSize);
+  int FillResultHistory(void* pResult, int nSize);
 
  public:
   char m_szRulesIni[MAX_PATH];  // set by the owner of a server-side object

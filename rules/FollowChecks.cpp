@@ -1,0 +1,277 @@
+// CLevelGameLogic and CVornLogic: follow checks, follow selection, the server's play check and
+// the automatic play.
+#include "rules/VornLogic.h"
+
+#include <cstring>
+
+#include "rules/GameRecords.h"
+
+BOOL CLevelGameLogic::CheckFollowCards(const int* pHandIds, int n, const int* pPlayedIds,
+                                       int nPlayedCount, int nLeadClass, int nLeadCount,
+                                       const int* pLeadIds, int t, int l) {
+  if (pHandIds == nullptr || pPlayedIds == nullptr || pLeadIds == nullptr || n <= 0) return FALSE;
+  if (nPlayedCount != nLeadCount || CountValid(pPlayedIds, n) != nPlayedCount) return FALSE;
+  int g = CountClassCardsInList(pHandIds, n, nLeadClass, t, l);
+  int h = CountClassCardsInList(pPlayedIds, n, nLeadClass, t, l);
+  if (g < nLeadCount ? h != g : h != nLeadCount) return FALSE;
+  if (!(m_dwOption & 0x20)) return TRUE;
+  int anHand[KIND_VECTOR] = {}, anPlayed[KIND_VECTOR] = {};
+  CountByKind(pHandIds, n, anHand);
+  CountByKind(pPlayedIds, n, anPlayed);
+  return CheckFollowStructureCards(pLeadIds, n, nLeadClass, anHand, anPlayed, FALSE, t, l);
+}
+
+BOOL CLevelGameLogic::CheckFollowStructureCards(const int* pLeadIds, int n, int nClass,
+                                                const int* pHandCounts, int* pPlayedCounts,
+                                                BOOL bBuild, int t, int l) {
+  int anLead[KIND_VECTOR] = {};
+  CountByKind(pLeadIds, n, anLead);
+  return CheckFollowStructure(anLead, nClass, pHandCounts, pPlayedCounts, bBuild, t, l);
+}
+
+BOOL CLevelGameLogic::CheckFollowStructure(const int* pLeadCounts, int nClass,
+                                           const int* pHandCounts, int* pPlayedCounts,
+                                           BOOL bBuild, int t, int l) {
+  return MatchFollowStructure(pLeadCounts, nClass, pHandCounts, pPlayedCounts, bBuild, FALSE, t, l);
+}
+
+// A follow that is itself a simple play beating the lead passes at once.
+BOOL CVornLogic::CheckFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
+                                      int* pPlayedCounts, BOOL bBuild, int t, int l) {
+  if (!bBuild) {
+    int nLeadType = GetCountsType(pLeadCounts, t, l);
+    int nPlayedType = GetCountsType(pPlayedCounts, t, l);
+    if (nLeadType != CT_ERROR && nLeadType != CT_THROW && nPlayedType != CT_ERROR &&
+        nPlayedType != CT_THROW &&
+        ComparePlays(pLeadCounts, nLeadType, pPlayedCounts, nPlayedType, t, l) < 0)
+      return TRUE;
+  }
+  return MatchFollowStructure(pLeadCounts, nClass, pHandCounts, pPlayedCounts, bBuild, TRUE, t, l);
+}
+
+// Walks the lead's combinations from the longest tractors down to single groups and asks the
+// hand for the same shape, then for smaller shapes as far as the hand cannot keep it. Check mode
+// requires the played cards to answer each demand the same way; build mode collects the cards
+// the hand must play. bVorn selects this game's rules: a tractor of two pairs answers a quad,
+// and a quad answered by one pair needs a second pair.
+BOOL CLevelGameLogic::MatchFollowStructure(const int* pLeadCounts, int nClass,
+                                           const int* pHandCounts, int* pPlayedCounts,
+                                           BOOL bBuild, BOOL bVorn, int t, int l) {
+  if (pLeadCounts == nullptr || pHandCounts == nullptr || pPlayedCounts == nullptr) return FALSE;
+  CComboBuckets lead, hand, played;
+  int anWork[KIND_VECTOR];
+  memcpy(anWork, pLeadCounts, sizeof(anWork));
+  SplitCombinations(anWork, nClass, lead, t, l, 0);
+  memcpy(anWork, pHandCounts, sizeof(anWork));
+  SplitCombinations(anWork, nClass, hand, t, l, 0);
+  if (!bBuild) {
+    memcpy(anWork, pPlayedCounts, sizeof(anWork));
+    SplitCombinations(anWork, nClass, played, t, l, 0);
+  }
+  int nRemaining = SumInts(pLeadCounts, KIND_VECTOR);
+
+  // Takes one demanded shape (nGroups groups of nSize) from the hand, or checks and takes it
+  // from the played cards; FALSE when the follow breaks the structure.
+  auto take = [&](int nGroups, int nSize) -> BOOL {
+    int anTake[KIND_VECTOR] = {};
+    if (bBuild) {
+      TakeCombination(hand, nGroups, nSize, anTake, nClass, t, l);
+      AddCounts(pPlayedCounts, anTake, KIND_VECTOR);
+      return TRUE;
+    }
+    TakeCombination(played, nGroups, nSize, anTake, nClass, t, l);
+    RemoveCombination(hand, 0, 0, anTake, nClass, t, l);
+    return TRUE;
+  };
+
+  for (int k = COMBO_BUCKETS - 1; k >= 1; --k) {
+    const std::vector<ComboVector> leadList = lead.lists[k];
+    for (const ComboVector& combo : leadList) {
+      int nCards = SumInts(combo.data(), KIND_VECTOR);
+      int G = k == 1 ? 1 : k;
+      int S = nCards / G;
+      int nLeadSize = S;
+      int nMatched = 0;
+      bool bStop = false;
+      while (nMatched < G && !bStop) {
+        bool bProgress = false;
+        for (int n = G - nMatched; n >= 1 && nMatched < G; --n) {
+          int h;
+          while (nMatched < G && (h = HasCombination(hand, n, S)) != 0) {
+            if (!bBuild && HasCombination(played, n, S) != h) return FALSE;
+            take(h == 2 ? 2 : n, h == 2 ? 2 : S);
+            nRemaining -= n * S;
+            nMatched += n;
+            bProgress = true;
+            if (bVorn && nLeadSize == 4 && S == 2 && n == 1 && nMatched == 1 &&
+                CountKindsWithAtLeast(hand, 2) > 0) {
+              if (!bBuild && HasCombination(played, 1, 2) == 0) return FALSE;
+              take(1, 2);
+              nRemaining -= 2;
+            }
+            if (nMatched < G) n = G - nMatched;
+          }
+          if (nMatched >= G) break;
+          int nLeft = CountCombinationCards(hand);
+          if (nRemaining >= nLeft) {
+            if (bBuild) {
+              MergeCombinations(hand, pPlayedCounts);
+              return TRUE;
+            }
+            return CountCombinationCards(played) >= nLeft;
+          }
+          if (n == 1) {
+            if (S > 2 && CountKindsWithAtLeast(hand, S) == 0) {
+              --S;
+              bProgress = true;
+            } else {
+              bStop = true;
+            }
+          }
+        }
+        if (!bProgress) bStop = true;
+      }
+    }
+  }
+  return TRUE;
+}
+
+// Fills pOutIds with nLeadCount legal cards of the hand.
+int CVornLogic::SelectFollowCards(const int* pHandIds, int n, int* pOutIds, int nLeadClass,
+                                  int nLeadCount, const int* pLeadIds, int t, int l) {
+  return SelectFollow(pHandIds, n, pOutIds, nLeadClass, nLeadCount, pLeadIds, TRUE, t, l);
+}
+
+int CLevelGameLogic::SelectFollowCards(const int* pHandIds, int n, int* pOutIds, int nLeadClass,
+                                       int nLeadCount, const int* pLeadIds, int t, int l) {
+  return SelectFollow(pHandIds, n, pOutIds, nLeadClass, nLeadCount, pLeadIds, FALSE, t, l);
+}
+
+int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int nLeadClass,
+                                  int nLeadCount, const int* pLeadIds, BOOL bVorn, int t, int l) {
+  if (pHandIds == nullptr || pOutIds == nullptr || n <= 0) return 0;
+  if (n > PLAY_BUFFER) n = PLAY_BUFFER;
+  FillMinusOne(pOutIds, n);
+  if (nLeadCount > n) nLeadCount = n;
+  bool abChosen[PLAY_BUFFER] = {};
+  int nChosen = 0;
+  auto choose = [&](int i) {
+    abChosen[i] = true;
+    pOutIds[nChosen++] = pHandIds[i];
+  };
+  auto isClass = [&](int i) {
+    return pHandIds[i] >= 0 && GetCardClass(pHandIds[i], t, l) == nLeadClass;
+  };
+  int d = CountClassCardsInList(pHandIds, n, nLeadClass, t, l);
+  if (d > nLeadCount) {
+    if ((m_dwOption & 0x20) && pLeadIds != nullptr) {
+      int anHand[KIND_VECTOR] = {}, anMust[KIND_VECTOR] = {};
+      CountByKind(pHandIds, n, anHand);
+      CheckFollowStructureCards(pLeadIds, n, nLeadClass, anHand, anMust, TRUE, t, l);
+      // Mark the first matching cards of each kind, as CountsToCards takes them.
+      for (int i = 0; i < n && nChosen < nLeadCount; ++i) {
+        int nKind = pHandIds[i] >= 0 ? GetCardKind(pHandIds[i]) : 0;
+        if (nKind > 0 && nKind < KIND_VECTOR && anMust[nKind] > 0) {
+          --anMust[nKind];
+          choose(i);
+        }
+      }
+    }
+    while (bVorn && nChosen < nLeadCount) {
+      // The lowest class card whose kind is not part of a group among the cards left.
+      int nBest = -1;
+      for (int i = 0; i < n; ++i) {
+        if (abChosen[i] || !isClass(i)) continue;
+        int nKind = GetCardKind(pHandIds[i]);
+        int nSame = 0;
+        for (int j = 0; j < n; ++j)
+          if (!abChosen[j] && pHandIds[j] >= 0 && GetCardKind(pHandIds[j]) == nKind) ++nSame;
+        if (nSame != 1) continue;
+        if (nBest < 0 || CompareKind(nKind, GetCardKind(pHandIds[nBest]), 0, 0, t, l) < 0)
+          nBest = i;
+      }
+      if (nBest < 0) break;
+      choose(nBest);
+    }
+    for (int i = 0; i < n && nChosen < nLeadCount; ++i)
+      if (!abChosen[i] && isClass(i)) choose(i);
+    return 1;
+  }
+  for (int i = 0; i < n && nChosen < nLeadCount; ++i)
+    if (isClass(i)) choose(i);
+  if (bVorn)
+    for (int i = 0; i < n && nChosen < nLeadCount; ++i)
+      if (!abChosen[i] && pHandIds[i] >= 0 && GetCardClass(pHandIds[i], t, l) != t) choose(i);
+  for (int i = 0; i < n && nChosen < nLeadCount; ++i)
+    if (!abChosen[i] && pHandIds[i] >= 0) choose(i);
+  return 1;
+}
+
+// The server's check of a play. The cards must be real, distinct, held by the chair and as many
+// as claimed; the type is always computed here. A lead must be a legal combination; a throw
+// needs option 0x40, one class, and must stand against the other hands (else -1 with the
+// forced play). A follow must pass the follow check.
+int CLevelGameLogic::ValidatePlay(int nChair, const int* pIds, int nCount, int nType,
+                                  int* pOutIds) {
+  if (pOutIds == nullptr) return 0;
+  FillMinusOne(pOutIds, PLAY_BUFFER);
+  if (pIds == nullptr || nChair < 0 || nChair >= m_nChairs || nChair >= MAX_CHAIRS) return 0;
+  int nValid = 0;
+  for (int k = 0; k < PLAY_BUFFER; ++k) {
+    if (pIds[k] == -1) continue;
+    if (pIds[k] < 0 || pIds[k] >= m_nTotalCards) return 0;
+    ++nValid;
+  }
+  if (nValid == 0 || nValid != nCount || !CheckCardsHeld(nChair, pIds, PLAY_BUFFER)) return 0;
+  int t = m_nTrumpSuit, l = m_nLevel;
+  if (m_nTrickPlays == 0) {
+    int nPlayType = GetCardType(pIds, PLAY_BUFFER, t, l);
+    if (nPlayType == CT_ERROR) return 0;
+    if (nPlayType == CT_THROW) {
+      if (!(m_dwOption & 0x40)) return 0;
+      int anCounts[KIND_VECTOR] = {};
+      CountByKind(pIds, PLAY_BUFFER, anCounts);
+      if (GetSetClass(anCounts, t, l) == -1) return 0;
+      int anScratch[PLAY_BUFFER];
+      FillMinusOne(anScratch, PLAY_BUFFER);
+      if (!CheckThrowCards(pIds, nChair, m_aanHandCounts, FALSE, anScratch, t, l)) {
+        CheckThrowCards(pIds, nChair, m_aanHandCounts, TRUE, pOutIds, t, l);
+        return -1;
+      }
+    }
+  } else {
+    int anHand[PLAY_BUFFER];
+    GetChairCards(nChair, anHand, PLAY_BUFFER);
+    if (!CheckFollowCards(anHand, PLAY_BUFFER, pIds, nCount, m_nLeadClass, m_nLeadType,
+                          m_aanPlayCards[0], t, l))
+      return 0;
+  }
+  memcpy(pOutIds, pIds, sizeof(int) * PLAY_BUFFER);
+  return 1;
+}
+
+// A chair whose time ran out follows with the selected legal cards, or leads its first card.
+int CLevelGameLogic::ChooseAutoPlay(void* pRecord) {
+  if (pRecord == nullptr) return 0;
+  PlayCardsRecord* pPlay = (PlayCardsRecord*)pRecord;
+  FillMinusOne(pPlay->anCards, PLAY_BUFFER);
+  pPlay->nType = 0;
+  pPlay->nCount = 0;
+  int nChair = pPlay->nChair;
+  if (nChair < 0 || nChair >= m_nChairs || nChair >= MAX_CHAIRS) return 0;
+  if (m_nTrickPlays > 0) {
+    int anHand[PLAY_BUFFER];
+    GetChairCards(nChair, anHand, PLAY_BUFFER);
+    SelectFollowCards(anHand, PLAY_BUFFER, pPlay->anCards, m_nLeadClass, m_nLeadType,
+                      m_aanPlayCards[0], m_nTrumpSuit, m_nLevel);
+    pPlay->nType = GetCardType(pPlay->anCards, PLAY_BUFFER, m_nTrumpSuit, m_nLevel);
+    pPlay->nCount = CountValid(pPlay->anCards, PLAY_BUFFER);
+  } else {
+    pPlay->anCards[0] = GetFirstCardOf(nChair);
+    if (pPlay->anCards[0] >= 0) {
+      pPlay->nType = CT_SINGLE;
+      pPlay->nCount = 1;
+    }
+  }
+  return pPlay->nCount;
+}
