@@ -1,22 +1,22 @@
 # Records, packets, CRC, codec, AES, byte buffer, daily log and system utilities: vorn_net.
 set(VORN_NET_CORE_SOURCES
-  AesCipher.cpp
-  ByteBuffer.cpp
-  CipherStage.cpp
-  Crc32.cpp
-  DailyLog.cpp
-  Fragments.cpp
-  MessageRecord.cpp
-  OsVersion.cpp
-  Packet.cpp
-  PacketCodec.cpp
-  PathUtil.cpp
-  ResolveAddress.cpp
-  SysUtil.cpp
-  UniqueId.cpp
-  ZipStage.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AesCipher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ByteBuffer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CipherStage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Crc32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DailyLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fragments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OsVersion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Packet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PacketCodec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PathUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResolveAddress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SysUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UniqueId.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipStage.cpp)
 if(VORN_WIN64)
-  list(APPEND VORN_NET_CORE_SOURCES MacAddress.cpp SocketState.cpp)
+  list(APPEND VORN_NET_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MacAddress.cpp ${CMAKE_CURRENT_LIST_DIR}/SocketState.cpp)
 endif()
 
 # The socket side (NetSocket.cmake) adds its sources to this library with target_sources.

@@ -46,7 +46,7 @@ int BuildPacket(const BYTE* pPiece, int nPiece, const PacketHeader& header, BOOL
   return nTotal;
 }
 
-BOOL ValidatePacket(const BYTE* pWire, int nWire, int nLargestPiece) {
+BOOL ValidatePacket(const BYTE* pWire, int nWire, int nLargestPiece, BOOL bRequireCrc) {
   if (pWire == nullptr || nWire < PACKET_PREFIX_SIZE)
     return FALSE;
   if (nLargestPiece > PACKET_MAX_PIECE)
@@ -56,8 +56,12 @@ BOOL ValidatePacket(const BYTE* pWire, int nWire, int nLargestPiece) {
     return FALSE;
   if (nLength > nWire - 4)
     return FALSE;
-  if (ReadLe32(pWire + 4 + 4 * PKT_WORD_CRC_PRESENT) == 0)
-    return TRUE;
+  // Word 2 is a flag: any other value is a damaged packet, since the CRC does not cover it.
+  const uint32_t dwCrcPresent = ReadLe32(pWire + 4 + 4 * PKT_WORD_CRC_PRESENT);
+  if (dwCrcPresent > 1)
+    return FALSE;
+  if (dwCrcPresent == 0)
+    return !bRequireCrc;
   return PacketCrc(pWire, nLength + 4) == ReadLe32(pWire + 4 + 4 * PKT_WORD_CRC);
 }
 

@@ -87,9 +87,11 @@ int BuildPacket(const BYTE* pPiece, int nPiece, const PacketHeader& header, BOOL
 
 // Checks a received packet. pWire points at its length word and nWire bytes are readable there.
 // Invalid: fewer than 4 + L bytes readable, L outside 57 .. nLargestPiece + 56 (nLargestPiece is
-// capped at PACKET_MAX_PIECE), or word 2 set and word 3 not the CRC-32 of the packet with words 2
-// and 3 taken as 0. Word 2 = 0 is valid without a CRC check. The buffer is not changed.
-BOOL ValidatePacket(const BYTE* pWire, int nWire, int nLargestPiece);
+// capped at PACKET_MAX_PIECE), word 2 other than 0 or 1, or word 2 = 1 and word 3 not the CRC-32
+// of the packet taken with words 2 and 3 at 0. Word 2 = 0 is valid without a CRC check unless
+// bRequireCrc is set (then every bit of a protected packet, word 2 included, is covered).
+// The buffer is not changed.
+BOOL ValidatePacket(const BYTE* pWire, int nWire, int nLargestPiece, BOOL bRequireCrc = FALSE);
 
 // Reads the header of a packet that ValidatePacket accepted and points at its piece.
 // FALSE for a type other than 1 or 2, a request id or fragment number of 0 or less (as signed

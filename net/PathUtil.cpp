@@ -71,12 +71,29 @@ BOOL PathExists(LPCSTR pszPath, BOOL bWantDirectory) {
   if (pszPath == nullptr || pszPath[0] == '\0')
     return FALSE;
 #ifdef _WIN32
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA(pszPath, &fd);
-  if (h == INVALID_HANDLE_VALUE)
+  // FindFirstFile finds no folder named with a trailing separator: search without it. A drive
+  // root ("C:\\") has no entry of its own and is asked for its attributes instead.
+  char szPath[MAX_PATH];
+  int n = GbkSafeLength(pszPath, MAX_PATH - 1);
+  if (pszPath[n] != '\0')
     return FALSE;
-  FindClose(h);
-  BOOL bIsDir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  std::memcpy(szPath, pszPath, static_cast<size_t>(n) + 1);
+  while (n > 0 && IsSeparator(szPath[n - 1]))
+    szPath[--n] = '\0';
+  DWORD dwAttributes;
+  if (n == 0 || szPath[n - 1] == ':') {
+    dwAttributes = GetFileAttributesA(pszPath);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES)
+      return FALSE;
+  } else {
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(szPath, &fd);
+    if (h == INVALID_HANDLE_VALUE)
+      return FALSE;
+    FindClose(h);
+    dwAttributes = fd.dwFileAttributes;
+  }
+  BOOL bIsDir = (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 #else
   struct stat st;
   if (stat(pszPath, &st) != 0)
