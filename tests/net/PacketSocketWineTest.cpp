@@ -1,0 +1,246 @@
+// The message socket under Wine against the native test peer over 127.0.0.1: requests and
+// replies with fragments both ways, time-outs, late replies, notifications, closing.
+#include "net/PacketSocket.h"
+
+#include "net/DailyLog.h"
+#include "net/PacketCodec.h"
+#include "standin/peer/TestPeerProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+const char kGreeting[] = "Hello! Dovra.";
+
+int EnvPort(const char* pszName) {
+  const char* psz = getenv(pszName);
+  return psz ? atoi(psz) : 0;
+}
+
+std::vector<BYTE> Pattern(int n) {
+  std::vector<BYTE> v(n);
+  for (int i = 0; i < n; ++i) v[i] = PeerPatternByte(i);
+  return v;
+}
+
+std::vector<BYTE> Words(std::initializer_list<DWORD> words) {
+  std::vector<BYTE> v;
+  for (DWORD w : words)
+    for (int i = 0; i < 4; ++i) v.push_back((BYTE)(w >> (8 * i)));
+  return v;
+}
+
+// A received WM_SOCKET_MESSAGE, copied out and released.
+struct Received {
+  ReceiveInfo info;
+  DWORD dwId;
+  std::vector<BYTE> payload;
+};
+
+// Waits up to dwWait ms for socket messages on this thread's queue.
+std::vector<Received> Collect(size_t nWanted, DWORD dwWait) {
+  std::vector<Received> out;
+  DWORD dwStart = GetTickCount();
+  while (out.size() < nWanted && GetTickCount() - dwStart < dwWait) {
+    MSG msg;
+    if (!PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+      continue;
+    }
+    if (msg.message != WM_SOCKET_MESSAGE) {
+      DispatchMessageA(&msg);
+      continue;
+    }
+    ReceiveInfo* pInfo = (ReceiveInfo*)msg.wParam;
+    MessageRecord* pRecord = (MessageRecord*)msg.lParam;
+    Received r;
+    r.info = *pInfo;
+    r.dwId = pRecord->head[1];
+    if (pRecord->length > 0) r.payload.assign(pRecord->payload, pRecord->payload + pRecord->length);
+    ReleaseSocketMessage(pInfo, pRecord);
+    out.push_back(r);
+  }
+  return out;
+}
+
+class PacketSocketTest : public ::testing::Test {
+protected:
+  PacketSocketTest() : m_socket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+  static void SetUpTestSuite() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    CPacketSocket::RegisterSocketWindowClass();
+    LogOpen("NetSocketTest", LOG_DEFAULT_FLAGS);  // the socket's log lines, beside the test
+  }
+  void SetUp() override {
+    m_nPort = EnvPort("VORN_PEER_PORT");
+    ASSERT_NE(0, m_nPort) << "run through run-socket-tests.sh";
+    ASSERT_TRUE(Open(m_socket));
+  }
+  void TearDown() override { m_socket.Close(); }
+
+  BOOL Open(CPacketSocket& s) {
+    return s.Open("127.0.0.1", m_nPort, 5, NULL, GetCurrentThreadId(), FALSE, kGreeting,
+                  sizeof(kGreeting), 0);
+  }
+
+  // One request; answers the call's result, with the reply payload in out.
+  BOOL Request(CPacketSocket& s, DWORD dwId, const std::vector<BYTE>& payload, DWORD dwTimeout,
+               std::vector<BYTE>* pOut, BOOL* pbTimedOut = NULL, BOOL bWait = TRUE) {
+    ReceiveInfo options = {};
+    options.dwExtra = bWait ? 1 : 0;
+    MessageRecord request = {};
+    request.head[1] = dwId;
+    request.length = (int32_t)payload.size();
+    request.payload = payload.empty() ? NULL : (BYTE*)payload.data();
+    MessageRecord reply = {};
+    BOOL bTimedOut = FALSE;
+    BOOL bOk = s.SendRequest(&options, &request, &reply, &bTimedOut, dwTimeout, 0, 0, FALSE,
+                             NULL, 0);
+    if (pbTimedOut) *pbTimedOut = bTimedOut;
+    if (bOk && bWait) {
+      EXPECT_EQ((DWORD)PEER_REPLY_OK, reply.head[1]);
+      if (pOut) pOut->assign(reply.payload, reply.payload + reply.length);
+    }
+    FreeMessageRecord(&reply);
+    return bOk;
+  }
+
+  int m_nPort;
+  CPacketSocket m_socket;
+};
+}  // namespace
+
+TEST_F(PacketSocketTest, EchoWithFragmentsBothWays) {
+  const int kSizes[] = {0, 1, 32, 3092, 3960, 4001, 9000, 40000};
+  for (int n : kSizes) {
+    std::vector<BYTE> out;
+    ASSERT_TRUE(Request(m_socket, PEER_ECHO, Pattern(n), 5000, &out)) << n;
+    EXPECT_EQ(Pattern(n), out) << n;
+  }
+  std::vector<BYTE> big;
+  ASSERT_TRUE(Request(m_socket, PEER_BIG, Words({100000}), 5000, &big));
+  EXPECT_EQ(Pattern(100000), big);
+}
+
+TEST_F(PacketSocketTest, PeerReceivedTheGreetingFrame) {
+  std::vector<BYTE> out;
+  ASSERT_TRUE(Request(m_socket, PEER_GREETING, {}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>(kGreeting, kGreeting + sizeof(kGreeting)), out);
+}
+
+// The reply of a timed-out request arrives while the next request waits: it is never handed
+// to the next request, and it is no error either.
+TEST_F(PacketSocketTest, TimeOutThenLateReplyIsIgnored) {
+  BOOL bTimedOut = FALSE;
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(Request(m_socket, PEER_DELAY, Words({1500}), 300, NULL, &bTimedOut));
+  DWORD dwElapsed = GetTickCount() - dwStart;
+  EXPECT_TRUE(bTimedOut);
+  EXPECT_GE(dwElapsed, 280u);
+  EXPECT_LT(dwElapsed, 1400u);
+  std::vector<BYTE> out;
+  ASSERT_TRUE(Request(m_socket, PEER_ECHO, {'n', 'e', 'x', 't'}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>({'n', 'e', 'x', 't'}), out);
+  EXPECT_TRUE(Collect(1, 300).empty());
+}
+
+TEST_F(PacketSocketTest, RequestWithoutReplyReturnsAtOnce) {
+  DWORD dwStart = GetTickCount();
+  EXPECT_TRUE(Request(m_socket, PEER_DELAY, Words({2000}), 10000, NULL, NULL, FALSE));
+  EXPECT_LT(GetTickCount() - dwStart, 1000u);
+}
+
+TEST_F(PacketSocketTest, NotificationsReachTheOwnerThread) {
+  ASSERT_TRUE(Request(m_socket, PEER_PUSH, Words({3, 5000}), 5000, NULL));
+  std::vector<Received> got = Collect(3, 3000);
+  ASSERT_EQ(3u, got.size());
+  for (DWORD i = 0; i < 3; ++i) {
+    EXPECT_EQ(PEER_NOTE_ID + i, got[i].dwId);
+    EXPECT_EQ(Pattern(5000), got[i].payload);
+    EXPECT_EQ(i, got[i].info.dwExtra);
+    EXPECT_EQ((uint32_t)m_socket.GetConnectionId(), got[i].info.dwConnectionId);
+    EXPECT_EQ((uint32_t)m_socket.GetSocket(), got[i].info.dwSocket);
+  }
+}
+
+TEST_F(PacketSocketTest, ServerClosingPostsClosedEvent) {
+  EXPECT_TRUE(Request(m_socket, PEER_CLOSE, {}, 0, NULL, NULL, FALSE));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)SOCKET_EVENT_CLOSED, got[0].dwId);
+  EXPECT_TRUE(got[0].payload.empty());
+  EXPECT_EQ(0u, got[0].info.dwRequestId);
+  EXPECT_EQ((uint32_t)m_socket.GetConnectionId(), got[0].info.dwConnectionId);
+}
+
+TEST_F(PacketSocketTest, BadLengthWordPostsErrorEvent) {
+  EXPECT_TRUE(Request(m_socket, PEER_GARBAGE, {}, 0, NULL, NULL, FALSE));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)SOCKET_EVENT_ERROR, got[0].dwId);
+}
+
+TEST_F(PacketSocketTest, CloseDuringAWaitEndsTheRequestAtOnce) {
+  BOOL bResult = TRUE, bTimedOut = FALSE;
+  DWORD dwElapsed = 0;
+  std::thread requester([&] {
+    DWORD dwStart = GetTickCount();
+    bResult = Request(m_socket, PEER_DELAY, Words({3000}), 10000, NULL, &bTimedOut);
+    dwElapsed = GetTickCount() - dwStart;
+  });
+  Sleep(300);
+  m_socket.Close();
+  requester.join();
+  EXPECT_FALSE(bResult);
+  EXPECT_TRUE(bTimedOut);
+  EXPECT_LT(dwElapsed, 1500u);
+  m_socket.Close();  // a second close is harmless
+  EXPECT_EQ(0, m_socket.GetConnectionId());
+  EXPECT_EQ(INVALID_SOCKET, m_socket.GetSocket());
+}
+
+TEST_F(PacketSocketTest, ReopenGivesANewConnectionId) {
+  LONG nFirst = m_socket.GetConnectionId();
+  EXPECT_NE(0, nFirst);
+  ASSERT_TRUE(Open(m_socket));  // a second open closes the first connection
+  EXPECT_NE(nFirst, m_socket.GetConnectionId());
+  std::vector<BYTE> out;
+  EXPECT_TRUE(Request(m_socket, PEER_ECHO, {1, 2, 3}, 5000, &out));
+  m_socket.Close();
+  EXPECT_EQ(0, m_socket.GetConnectionId());
+  EXPECT_FALSE(Request(m_socket, PEER_ECHO, {1}, 1000, &out));
+}
+
+TEST_F(PacketSocketTest, AttachSendsTheGreetingOnAConnectedHandle) {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons((u_short)m_nPort);
+  addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+  ASSERT_EQ(0, connect(s, (const sockaddr*)&addr, sizeof(addr)));
+  CPacketSocket attached(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  ASSERT_TRUE(attached.Attach(s, NULL, GetCurrentThreadId(), FALSE, kGreeting, sizeof(kGreeting),
+                              0, NULL, 0, 5));
+  std::vector<BYTE> out;
+  ASSERT_TRUE(Request(attached, PEER_GREETING, {}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>(kGreeting, kGreeting + sizeof(kGreeting)), out);
+  attached.Close();
+}
+
+TEST(PacketSocketConnect, ClosedPortFailsWithinItsTimeOut) {
+  int nClosed = EnvPort("VORN_CLOSED_PORT");
+  ASSERT_NE(0, nClosed);
+  CPacketSocket s(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(s.Open("127.0.0.1", nClosed, 2, NULL, GetCurrentThreadId(), FALSE, kGreeting,
+                      sizeof(kGreeting), 0));
+  EXPECT_LT(GetTickCount() - dwStart, 2500u);
+  EXPECT_EQ(0, s.GetConnectionId());
+  s.Close();
+}
