@@ -22,19 +22,16 @@ private:
 
 }  // namespace
 
+// Never destroyed: a destructor would run while the process is ending, inside the loader
+// lock, where closing wave devices may wait on other threads. BASS_Free is the clean-up.
 CAudioEngine& TheAudioEngine() {
-  static CAudioEngine s_engine;
-  return s_engine;
+  static CAudioEngine* s_pEngine = new CAudioEngine;
+  return *s_pEngine;
 }
 
 CAudioEngine::CAudioEngine()
     : m_bInit(FALSE), m_bStarted(FALSE), m_bSilent(TRUE), m_nDeviceId(WAVE_MAPPER), m_dwSerial(0) {
   InitializeCriticalSection(&m_lock);
-}
-
-CAudioEngine::~CAudioEngine() {
-  Free();
-  DeleteCriticalSection(&m_lock);
 }
 
 void CAudioEngine::Log(LPCSTR pszFormat, ...) {

@@ -11,7 +11,6 @@
 class CAudioEngine {
 public:
   CAudioEngine();
-  ~CAudioEngine();
 
   BOOL Init(int nDevice);
   BOOL Start();
