@@ -100,7 +100,7 @@ TEST(ShippedSkin, EveryNamedPictureLoadsThroughTheLibraryAtItsSize) {
   // the buttons the project draws: four equal cells per strip, at the sizes the table places them
   const int buttons[][3] = {{1046, 95, 35}, {1048, 80, 30}, {1051, 28, 27}, {1052, 28, 27}, {1053, 28, 27},
                             {1054, 28, 27}, {1056, 79, 25}, {1057, 54, 25}, {1058, 54, 25}, {1059, 79, 25},
-                            {1069, 54, 25}, {1001, 52, 26}, {1002, 52, 26}, {1003, 52, 26}, {1004, 52, 26}};
+                            {1069, 54, 25}, {1001, 44, 26}, {1002, 44, 26}, {1003, 44, 26}, {1004, 44, 26}};
   for (auto& b : buttons) {
     for (int nState = 1; nState <= 4; ++nState) {
       SIZE sz = BitmapSize(pGetRes(1, b[0], nState));
