@@ -2,6 +2,7 @@
 // calls outside open and close. Files land next to the test program, in the build tree.
 #include "NetTestUtil.h"
 #include "net/DailyLog.h"
+#include "net/Fragments.h"
 #include "net/SysUtil.h"
 
 #include <gtest/gtest.h>
@@ -165,5 +166,32 @@ TEST(DailyLog, FileNameBounds) {
   std::string huge(400, 'p');
   LogOpen(huge.c_str(), LOG_DEFAULT_FLAGS);
   LogWriteLineAt(kMarch28, "not written: the name is too long for a path");
+  LogClose();
+}
+
+TEST(DailyLog, JoinErrorsWriteTheirLines) {
+  const char* pszPrefix = "NetCoreLogJoin";
+  LogOpen(pszPrefix, LOG_DEFAULT_FLAGS);
+  LogTime t0 = Today();
+  std::remove(LogPath(pszPrefix, t0).c_str());
+  struct Case {
+    int32_t nLength;
+    const char* pszLine;
+  } const cases[] = {
+      {5000, "  packet length error! len = 5000\r\n"},
+      {-7, "  packet decompose error! len = -7\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<BYTE> list;
+    PutLe32(list, static_cast<uint32_t>(c.nLength));
+    list.resize(list.size() + 8, 0);
+    CByteBuffer src, dst;
+    Put(src, list);
+    EXPECT_EQ(JoinFragments(src, dst, 4000), 0);
+    std::string text = ReadWholeFile(LogPath(pszPrefix, Today()));
+    EXPECT_NE(text.find(c.pszLine), std::string::npos) << text;
+  }
+  std::remove(LogPath(pszPrefix, t0).c_str());
+  std::remove(LogPath(pszPrefix, Today()).c_str());
   LogClose();
 }
