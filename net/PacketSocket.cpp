@@ -31,7 +31,8 @@ CPacketSocket::CPacketSocket(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags
                                                                             : nLargestPiece),
       m_bServerMode(FALSE), m_hOwnerWnd(NULL), m_dwOwnerThread(0), m_hThread(NULL),
       m_dwThreadId(0), m_hStopEvent(NULL), m_hWritableEvent(NULL), m_hReadyEvent(NULL),
-      m_hWnd(NULL), m_dwBytesReceived(0), m_dwReadCount(0), m_nBusy(0) {}
+      m_hWnd(NULL), m_dwBytesReceived(0), m_dwReadCount(0), m_bCloseReported(FALSE),
+      m_nBusy(0) {}
 
 CPacketSocket::~CPacketSocket() {
   // The owner closes before destroying; whatever is left is only freed here.
@@ -100,6 +101,7 @@ BOOL CPacketSocket::Create(SOCKET hSocket, HWND hOwnerWnd, DWORD dwOwnerThread,
   m_hOwnerWnd = hOwnerWnd;
   m_dwOwnerThread = dwOwnerThread;
   m_bServerMode = bServerMode;
+  m_bCloseReported = FALSE;
   m_hStopEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
   m_hWritableEvent = CreateEventA(NULL, FALSE, FALSE, NULL);
   m_hReadyEvent = CreateEventA(NULL, TRUE, FALSE, NULL);

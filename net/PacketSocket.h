@@ -142,6 +142,7 @@ private:
   HWND m_hWnd;
   DWORD m_dwBytesReceived;
   DWORD m_dwReadCount;
+  BOOL m_bCloseReported;  // the worker posted the close of this connection
   CSyncSection m_peerLock;
   std::map<std::string, PeerContext*> m_peers;
   volatile LONG m_nBusy;  // senders inside SendRequest

@@ -133,11 +133,14 @@ BOOL CPacketSocket::SendPacket(const BYTE* pPiece, int nPiece, const PacketHeade
     return TRUE;
   if (nSent > 0) {
     // Half a packet is on the wire: nothing after it could be framed by the server, so the
-    // connection ends here (the worker then reports it closed).
+    // connection ends here, and the worker reports it as an error event.
     LogPrintf("socket: send stalled after %d of %d bytes; closing the connection", nSent, nTotal);
     if (pPeer != NULL)
       InterlockedIncrement(&pPeer->nClosing);
     shutdown(m_hSocket, SD_BOTH);
+    if (m_hWnd != NULL)
+      PostMessageA(m_hWnd, WM_SOCKET_SELECT, (WPARAM)m_hSocket,
+                   WSAMAKESELECTREPLY(FD_CLOSE, WSAECONNABORTED));
   }
   return FALSE;
 }
@@ -284,6 +287,9 @@ BOOL CPacketSocket::OnError() {
 
 // Bytes that came before the close are still read and handed on first.
 BOOL CPacketSocket::OnClose(int nErrorCode) {
+  if (m_bCloseReported)
+    return TRUE;  // a stalled send reported it already
+  m_bCloseReported = TRUE;
   if (!OnReceive())
     OnError();
   PostSocketEvent(nErrorCode != 0 ? SOCKET_EVENT_ERROR : SOCKET_EVENT_CLOSED);

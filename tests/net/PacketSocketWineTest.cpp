@@ -244,3 +244,95 @@ TEST(PacketSocketConnect, ClosedPortFailsWithinItsTimeOut) {
   EXPECT_EQ(0, s.GetConnectionId());
   s.Close();
 }
+
+// Requests from several threads on one peer are served one at a time, each with its own reply.
+TEST_F(PacketSocketTest, ConcurrentRequestsEachGetTheirOwnReply) {
+  const int kThreads = 4, kRequests = 15;
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRequests; ++i) {
+        std::vector<BYTE> payload = Words({(DWORD)t, (DWORD)i});
+        payload.resize(100 + 997 * t, (BYTE)t);
+        std::vector<BYTE> out;
+        if (!Request(m_socket, PEER_ECHO, payload, 5000, &out) || out != payload) ++failures[t];
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(std::vector<int>(kThreads, 0), failures);
+}
+
+namespace {
+// Sends half of the first packet after Stall(), then only ever "would block".
+class CStallingSocket : public CPacketSocket {
+public:
+  CStallingSocket() : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+  void Stall() { m_bStall = TRUE; }
+
+protected:
+  int Send(SOCKET hSocket, const BYTE* pData, int nLength) override {
+    if (!m_bStall) return CPacketSocket::Send(hSocket, pData, nLength);
+    if (m_nCalls++ == 0) return CPacketSocket::Send(hSocket, pData, nLength / 2);
+    WSASetLastError(WSAEWOULDBLOCK);
+    return SOCKET_ERROR;
+  }
+
+private:
+  BOOL m_bStall = FALSE;
+  int m_nCalls = 0;
+};
+}  // namespace
+
+// Half a packet is never left on the wire: the connection ends and the owner hears of it.
+TEST_F(PacketSocketTest, SendStalledMidPacketClosesTheConnection) {
+  CStallingSocket s;
+  ASSERT_TRUE(Open(s));
+  s.Stall();
+  std::vector<BYTE> out;
+  EXPECT_FALSE(Request(s, PEER_ECHO, Pattern(1000), 5000, &out));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((uint32_t)s.GetConnectionId(), got[0].info.dwConnectionId);
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(Request(s, PEER_ECHO, Pattern(10), 5000, &out));
+  EXPECT_LT(GetTickCount() - dwStart, 500u);
+  s.Close();
+}
+
+// Server mode: the greeting frame is read off the stream and what follows it is kept.
+TEST(PacketSocketServer, ReadsTheGreetingAndKeepsTheBytesAfterIt) {
+  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+  int nLen = sizeof(addr);
+  ASSERT_EQ(0, bind(listener, (const sockaddr*)&addr, sizeof(addr)));
+  ASSERT_EQ(0, listen(listener, 1));
+  ASSERT_EQ(0, getsockname(listener, (sockaddr*)&addr, &nLen));
+
+  CPacketSocket client(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  ASSERT_TRUE(client.Open("127.0.0.1", ntohs(addr.sin_port), 5, NULL, 0, FALSE, kGreeting,
+                          sizeof(kGreeting), 0));
+  ReceiveInfo options = {};
+  BYTE payload[5] = {'h', 'e', 'l', 'l', 'o'};
+  MessageRecord request = {};
+  request.head[1] = 201001;
+  request.length = 5;
+  request.payload = payload;
+  ASSERT_TRUE(client.SendRequest(&options, &request, NULL, NULL, 0, 0, 0, FALSE, NULL, 0));
+
+  SOCKET accepted = accept(listener, NULL, NULL);
+  closesocket(listener);
+  CPacketSocket server(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  ASSERT_TRUE(server.Attach(accepted, NULL, GetCurrentThreadId(), TRUE, NULL, 0, 3000, NULL, 0,
+                            5));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ(201001u, got[0].dwId);
+  EXPECT_EQ(std::vector<BYTE>(payload, payload + 5), got[0].payload);
+  EXPECT_EQ(1u, got[0].info.dwRequestId);
+  server.Close();
+  client.Close();
+}
