@@ -557,16 +557,23 @@ def make_person(size, bg, skin, shirt, hair):
 
 
 def make_centre():
+    """Opaque on purpose: its background is the table cloth's own felt, so the picture sits on
+    the cloth whichever key colour it is drawn with."""
     w, h = 248, 197
-    big = Image.new('RGB', (w * SS, h * SS), MAGENTA)
+    felt = make_tablecloth()
+    img = Image.new('RGB', (w, h))
+    for y in range(0, h, 64):
+        for x in range(0, w, 64):
+            img.paste(felt, (x, y))
+    big = img.resize((w * SS, h * SS), Image.Resampling.NEAREST)
     d = ImageDraw.Draw(big)
-    d.ellipse((4 * SS, 4 * SS, (w - 4) * SS, (h - 4) * SS), fill=(0, 96, 34), outline=(40, 140, 70), width=3 * SS)
+    d.ellipse((4 * SS, 4 * SS, (w - 4) * SS, (h - 4) * SS), outline=(40, 140, 70), width=3 * SS)
     d.ellipse((18 * SS, 18 * SS, (w - 18) * SS, (h - 18) * SS), outline=(30, 120, 55), width=2 * SS)
     text_centre(d, (0, 60 * SS, w * SS, 140 * SS), '升 级', font(FONT_KAI, 56 * SS), (40, 140, 70))
     for i, (sym, _) in enumerate(SUITS):
         x = (44 + i * 44) * SS
         sym(d, x, 146 * SS, 20 * SS, (30, 125, 60))
-    return big.resize((w, h), Image.Resampling.NEAREST)
+    return big.resize((w, h), Image.Resampling.LANCZOS)
 
 
 def make_info_panel():

@@ -156,6 +156,63 @@ TEST(ShippedResources, ClientBitmapsAndIcons) {
   }
 }
 
+// Colours of a picture file, read pixel by pixel.
+class CPictureFile {
+public:
+  explicit CPictureFile(const std::string& strPath)
+      : m_h((HBITMAP)LoadImageA(NULL, strPath.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)),
+        m_hdc(CreateCompatibleDC(NULL)) {
+    m_hOld = SelectObject(m_hdc, m_h);
+  }
+  ~CPictureFile() {
+    SelectObject(m_hdc, m_hOld);
+    DeleteDC(m_hdc);
+    DeleteObject(m_h);
+  }
+  BOOL IsLoaded() const { return m_h != NULL; }
+  COLORREF At(int x, int y) const { return GetPixel(m_hdc, x, y); }
+  int Count(COLORREF cr) const {
+    SIZE sz = BitmapSize(m_h);
+    int n = 0;
+    for (int y = 0; y < sz.cy; ++y)
+      for (int x = 0; x < sz.cx; ++x) n += At(x, y) == cr ? 1 : 0;
+    return n;
+  }
+
+private:
+  HBITMAP m_h;
+  HDC m_hdc;
+  HGDIOBJ m_hOld;
+};
+
+TEST(ShippedResources, KeyColoursSitWhereTheClientKeysThem) {
+  const COLORREF kMagenta = RGB(255, 0, 255), kGreen = RGB(0, 255, 0), kPanel = 15471085;
+  struct KeyAt {
+    const char* pszFile;
+    int x, y;
+    COLORREF crKey;
+  } keys[] = {{"res\\bitmaps\\bmp160_clock_digits.bmp", 0, 0, kGreen},
+              {"res\\bitmaps\\bmp160_clock_digits.bmp", 140, 10, kGreen},  // past the ten digits
+              {"res\\bitmaps\\bmp290_info_panel.bmp", 0, 0, kPanel},
+              {"res\\bitmaps\\bmp292_result_board.bmp", 0, 0, kMagenta},
+              {"res\\bitmaps\\bmp294_ready_mark.bmp", 0, 0, kMagenta},
+              {"res\\bitmaps\\bmp295_offline_mark.bmp", 0, 0, kMagenta},
+              {"res\\bitmaps\\bmp298_panel_digits.bmp", 0, 0, kMagenta},
+              {"skins\\skin1\\bmpHZhuang.bmp", 0, 0, kMagenta},
+              {"skins\\skin1\\bmpSXian.bmp", 0, 228, kMagenta}};
+  for (const KeyAt& k : keys) {
+    CPictureFile pic(SourcePath(k.pszFile));
+    ASSERT_TRUE(pic.IsLoaded()) << k.pszFile;
+    EXPECT_EQ(k.crKey, pic.At(k.x, k.y)) << k.pszFile << " at " << k.x << "," << k.y;
+  }
+  // the table centre is opaque: neither magenta nor the colour 0xCC0020 occurs in it, so it
+  // looks the same whichever of the two it is keyed with
+  CPictureFile centre(SourcePath("res\\bitmaps\\bmp289_table_centre.bmp"));
+  ASSERT_TRUE(centre.IsLoaded());
+  EXPECT_EQ(0, centre.Count(kMagenta));
+  EXPECT_EQ(0, centre.Count((COLORREF)0xCC0020));
+}
+
 TEST(ShippedLobbyFolder, FacesWithRemarksAndPortraits) {
   std::string strFaces = SourcePath("share\\Image\\face\\");
   int nFaces = 0;
