@@ -12,22 +12,6 @@ int GroupSizeLimit(int nPacks) {
   return nPacks > TRACTOR_TABLE_SIZE - 1 ? TRACTOR_TABLE_SIZE - 1 : nPacks;
 }
 
-// The thrower's cards of the chosen kinds, as the deck records them (first records first).
-void PickHeldCards(CCardGameLogic& logic, const int* pCounts, int nChair, int* pOut) {
-  FillMinusOne(pOut, PLAY_BUFFER);
-  int anWant[KIND_VECTOR];
-  memcpy(anWant, pCounts, sizeof(anWant));
-  int nOut = 0;
-  for (int i = 0; i < logic.m_nDeckCount && nOut < PLAY_BUFFER; i++) {
-    const CardRecord& rec = logic.m_aDeck[i];
-    if (rec.nState != CARD_STATE_HELD || rec.nOwner != nChair) continue;
-    int nKind = logic.GetCardKind(rec.nId);
-    if (nKind <= 0 || anWant[nKind] <= 0) continue;
-    anWant[nKind]--;
-    pOut[nOut++] = rec.nId;
-  }
-}
-
 }  // namespace
 
 // Component by component: every thrown tractor (from the largest group size given) and then
@@ -141,7 +125,7 @@ int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& 
     int nKind = GetLowestKind(pThrown, FALSE, t, l);
     anForced[nKind] = pThrown[nKind];
   }
-  PickHeldCards(*this, anForced, nThrower, pOutIds);
+  PickCardsByCount(anForced, pOutIds, nThrower);
   return 1;
 }
 
@@ -232,7 +216,7 @@ int CLevelGameLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCou
       anForced[nKind] = pThrown[nKind];
     }
   }
-  PickHeldCards(*this, anForced, nThrower, pOutIds);
+  PickCardsByCount(anForced, pOutIds, nThrower);
   return 1;
 }
 

@@ -87,6 +87,16 @@ void CVornLogic::ReadRoundWaits() {
   m_nBottomWait = ReadWait("BottomWait", szKey, 30, m_szRulesIni);
 }
 
+// The server's start of a round: this table's waits, the first trump suit and level, then the
+// shuffle, banker, cut and deal of the card-game class.
+int CVornLogic::PrepareRound() {
+  ReadRoundWaits();
+  m_nTrumpSuit = GetInitTrumpSuit();
+  m_nLevel = GetInitLevel();
+  InitChairLevels();
+  return CCardGameLogic::PrepareRound();
+}
+
 // The calculator ------------------------------------------------------------------------------
 
 static const int s_anCalculatorTractors[TRACTOR_TABLE_SIZE] = {0, 0, 2, 2, 0, 0, 0, 0,

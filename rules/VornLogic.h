@@ -23,6 +23,7 @@ class CVornLogic : public CLevelGameLogic {
   int SetupTeams() override;
   BOOL IsSameTeam(int nChairA, int nChairB) override;
   int ChooseBanker() override;
+  int PrepareRound() override;
 
   int GetSuit(int nId) override;
   int GetValue(int nId) override;

@@ -368,3 +368,37 @@ TEST(RulesClasses, RoundWaitsComeFromTheRulesIni) {
   for (const Row& r : rows) EXPECT_EQ(r.nWant, r.nGot);
   remove(szPath);
 }
+
+TEST(RulesClasses, PrepareRoundReadsWaitsAndDealsTheFirstRound) {
+  const char* pszDir = getenv("VORN_BINARY_DIR");
+  ASSERT_NE(nullptr, pszDir);
+  std::string path = std::string(pszDir) + "/rules_core_prepare.ini";
+#ifdef _WIN32
+  char szFull[MAX_PATH];
+  ASSERT_NE(0u, GetFullPathNameA(path.c_str(), MAX_PATH, szFull, NULL));
+  path = szFull;
+#endif
+  FILE* f = fopen(path.c_str(), "w");
+  ASSERT_NE(nullptr, f);
+  fputs("[BottomWait]\n3=12\n", f);
+  fclose(f);
+
+  CRulesCalculator logic;
+  CFakeRandom random;
+  random.m_words = {1};
+  logic.SetRandom(&random);
+  logic.m_nTableId = 3;
+  snprintf(logic.m_szRulesIni, sizeof(logic.m_szRulesIni), "%s", path.c_str());
+  logic.m_nRound = 1;
+  logic.m_nTrumpSuit = 0;
+  EXPECT_EQ(1, logic.PrepareRound());
+  EXPECT_EQ(12, logic.m_nBottomWait);
+  EXPECT_EQ(30, logic.m_nThrowWait);
+  EXPECT_EQ(3, logic.m_nTrumpSuit);
+  EXPECT_EQ(2, logic.m_nLevel);
+  EXPECT_EQ(1, logic.m_nBanker);  // round 1: drawn from the random source
+  EXPECT_EQ(1, logic.m_nDealStartChair);
+  EXPECT_TRUE(logic.CheckDeck());
+  for (int c = 0; c < 4; c++) EXPECT_EQ(54, logic.GetHandCount(c)) << "chair " << c;
+  remove(path.c_str());
+}
