@@ -19,7 +19,7 @@ if(VORN_WIN64)
   list(APPEND VORN_NET_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MacAddress.cpp ${CMAKE_CURRENT_LIST_DIR}/SocketState.cpp)
 endif()
 
-# The socket side (NetSocket.cmake) adds its sources to this library with target_sources.
+# The message socket, proxy connector and Base64 (NetSocket.cmake) build on this library.
 vorn_library(vorn_net SOURCES ${VORN_NET_CORE_SOURCES} LIBS vorn_compat ZLIB::ZLIB)
 if(VORN_WIN64)
   target_link_libraries(vorn_net PUBLIC iphlpapi bcrypt advapi32 ws2_32)
