@@ -179,3 +179,35 @@ TEST(ThrowChecks, ClientChecksTheThrowAgainstItsOwnHand) {
     EXPECT_EQ(r.bWant, calc.CheckThrowByHand(selected.data(), hand.data(), CARDS_PER_HAND, 0, 5));
   }
 }
+
+TEST(ThrowChecks, LevelGameClassForcesTheLastBeatenComponent) {
+  struct Row {
+    const char* other;  // chair 1's hand
+    const char* forced;
+  } rows[] = {
+      {"T2 T2", "92 92"},     // only the pair is beaten
+      {"A2", "K2"},           // only the king is beaten
+      {"T2 T2 A2", "K2"},     // both: the last one checked
+      {"32", "92 92"},        // none beaten: the lowest thrown kind
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.other);
+    CLevelRules logic(0);
+    std::vector<int> own = Cards("92 92 K2 A2");
+    for (int nId : own)
+      logic.m_aDeck[logic.m_nDeckCount++] = {nId, GetCardSuit(nId), GetCardRank(nId),
+                                             CARD_STATE_HELD, 0};
+    const char* texts[4] = {"92 92 K2 A2", r.other, "", ""};
+    ChairCounts hands;
+    FillHands(hands, texts);
+    std::vector<int> thrown = Counts("92 92 K2 A2");
+    int anOut[PLAY_BUFFER];
+    EXPECT_EQ(1, logic.CheckThrow(thrown.data(), 0, hands, TRUE, anOut, 0, 5));
+    int anCounts[KIND_VECTOR] = {0};
+    for (int i = 0; i < PLAY_BUFFER; i++)
+      if (anOut[i] >= 0) anCounts[GetCardSuit(anOut[i]) * 14 + GetCardRank(anOut[i])]++;
+    EXPECT_EQ(r.forced, CountsText(anCounts));
+    EXPECT_EQ(strcmp(r.other, "32") == 0 ? 1 : 0,
+              logic.CheckThrow(thrown.data(), 0, hands, FALSE, NULL, 0, 5));
+  }
+}
