@@ -100,6 +100,15 @@ protected:
     WriteIni("skinB", "TableCloth", "cloth.bmp");
   }
 
+  static void TearDownTestSuite() {
+    const char* files[] = {"skinA\\cloth.bmp", "skinA\\plate.bmp", "skinA\\button.bmp", "skinA\\odd.bmp",
+                           "skinA\\skin.ini",  "skinB\\cloth.bmp", "skinB\\skin.ini",   "outside.bmp"};
+    for (const char* pszFile : files) DeleteFileA((s_strRoot + pszFile).c_str());
+    RemoveDirectoryA((s_strRoot + "skinA").c_str());
+    RemoveDirectoryA((s_strRoot + "skinB").c_str());
+    RemoveDirectoryA(s_strRoot.c_str());
+  }
+
   static void WriteIni(const char* pszSkin, const char* pszKey, const char* pszValue) {
     WritePrivateProfileStringA("BitmapResource", pszKey, pszValue, (s_strRoot + pszSkin + "\\skin.ini").c_str());
   }
