@@ -37,6 +37,7 @@ std::vector<BYTE> Words(std::initializer_list<DWORD> words) {
 
 // A received WM_SOCKET_MESSAGE, copied out and released.
 struct Received {
+  HWND hWnd;  // the window it was posted to (null for the thread)
   ReceiveInfo info;
   DWORD dwId;
   std::vector<BYTE> payload;
@@ -59,6 +60,7 @@ std::vector<Received> Collect(size_t nWanted, DWORD dwWait) {
     ReceiveInfo* pInfo = (ReceiveInfo*)msg.wParam;
     MessageRecord* pRecord = (MessageRecord*)msg.lParam;
     Received r;
+    r.hWnd = msg.hwnd;
     r.info = *pInfo;
     r.dwId = pRecord->head[1];
     if (pRecord->length > 0) r.payload.assign(pRecord->payload, pRecord->payload + pRecord->length);
@@ -161,12 +163,28 @@ TEST_F(PacketSocketTest, NotificationsReachTheOwnerThread) {
   std::vector<Received> got = Collect(3, 3000);
   ASSERT_EQ(3u, got.size());
   for (DWORD i = 0; i < 3; ++i) {
+    EXPECT_EQ((HWND)NULL, got[i].hWnd);
     EXPECT_EQ(PEER_NOTE_ID + i, got[i].dwId);
     EXPECT_EQ(Pattern(5000), got[i].payload);
     EXPECT_EQ(i, got[i].info.dwExtra);
     EXPECT_EQ((uint32_t)m_socket.GetConnectionId(), got[i].info.dwConnectionId);
     EXPECT_EQ((uint32_t)m_socket.GetSocket(), got[i].info.dwSocket);
   }
+}
+
+TEST_F(PacketSocketTest, OwnerWindowGetsTheMessagesInsteadOfTheThread) {
+  HWND hOwner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+  ASSERT_NE((HWND)NULL, hOwner);
+  CPacketSocket s(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  ASSERT_TRUE(s.Open("127.0.0.1", m_nPort, 5, hOwner, GetCurrentThreadId(), FALSE, kGreeting,
+                     sizeof(kGreeting), 0));
+  ASSERT_TRUE(Request(s, PEER_PUSH, Words({1, 10}), 5000, NULL));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ(hOwner, got[0].hWnd);
+  EXPECT_EQ((DWORD)PEER_NOTE_ID, got[0].dwId);
+  s.Close();
+  DestroyWindow(hOwner);
 }
 
 TEST_F(PacketSocketTest, ServerClosingPostsClosedEvent) {
