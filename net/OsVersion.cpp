@@ -64,8 +64,9 @@ DWORD OsVersionFlagsFrom(const OsVersionInfo& info) {
 
 #ifdef _WIN32
 
-// ProductType under ProductOptions, terminated whatever the registry holds.
-static BOOL ReadRegistryProductType(char* pszOut, DWORD nOutSize) {
+BOOL ReadRegistryProductType(char* pszOut, DWORD nOutSize) {
+  if (pszOut == nullptr || nOutSize < 2)
+    return FALSE;
   pszOut[0] = '\0';
   HKEY hKey = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0,

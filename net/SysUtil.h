@@ -96,6 +96,10 @@ struct OsVersionInfo {
 DWORD OsVersionFlagsFrom(const OsVersionInfo& info);
 
 #ifdef _WIN32
+// ProductType under HKLM\SYSTEM\CurrentControlSet\Control\ProductOptions into nOutSize bytes,
+// always terminated; FALSE (and an empty text) when it is missing, not a string or too long.
+BOOL ReadRegistryProductType(char* pszOut, DWORD nOutSize);
+
 // Flags of the running system; FALSE (flags 0) when the version cannot be read.
 BOOL GetOsVersionFlags(DWORD* pdwFlags);
 

@@ -20,6 +20,25 @@ TEST(WinUtil, OsVersionFlagsOfTheRunningSystem) {
   EXPECT_FALSE(GetOsVersionFlags(nullptr));
 }
 
+TEST(WinUtil, RegistryProductTypeIsTerminated) {
+  char szType[64];
+  std::memset(szType, 'z', sizeof(szType));
+  if (ReadRegistryProductType(szType, sizeof(szType))) {
+    size_t n = strnlen(szType, sizeof(szType));
+    ASSERT_LT(n, sizeof(szType));
+    EXPECT_GT(n, 0u);
+    char szSmall[64];
+    std::memset(szSmall, 'z', sizeof(szSmall));
+    // A buffer one byte short of the value and its NUL: refused, empty, nothing past it.
+    EXPECT_FALSE(ReadRegistryProductType(szSmall, static_cast<DWORD>(n)));
+    EXPECT_EQ(szSmall[0], '\0');
+    EXPECT_EQ(szSmall[n], 'z');
+  } else {
+    EXPECT_EQ(szType[0], '\0');
+  }
+  EXPECT_FALSE(ReadRegistryProductType(szType, 1));
+}
+
 class SocketTest : public ::testing::Test {
 protected:
   void SetUp() override {
