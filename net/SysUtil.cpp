@@ -27,8 +27,9 @@ int GbkSafeLength(LPCSTR pszText, int nMax) {
     return 0;
   int i = 0;
   while (i < nMax && pszText[i] != '\0') {
-    if (IsGbkLead(static_cast<unsigned char>(pszText[i])) && pszText[i + 1] != '\0') {
-      if (i + 2 > nMax)
+    if (IsGbkLead(static_cast<unsigned char>(pszText[i]))) {
+      // A lead byte without its trail (cut by the limit or by the end) is left out.
+      if (i + 2 > nMax || pszText[i + 1] == '\0')
         break;
       i += 2;
     } else {

@@ -15,7 +15,7 @@ int FloorLog2(int v);
 int PowerOfTwo(int n);
 
 // Length of the longest prefix of text, at most nMax bytes, that does not end inside a GBK
-// double-byte character.
+// double-byte character (a lead byte whose trail is cut off or missing is left out).
 int GbkSafeLength(LPCSTR pszText, int nMax);
 
 // Copies source into a destination of nLength bytes: at most nLength - 1 bytes (never cutting a

@@ -103,6 +103,7 @@ TEST(SysUtil, CopyBoundedAlwaysTerminates) {
       {"hello", 1, ""},
       {"ab\xd6\xd0", 4, "ab"},  // the last character would not fit whole
       {"ab\xd6\xd0", 5, "ab\xd6\xd0"},
+      {"ab\xd6", 10, "ab"},  // a lead byte without its trail is not copied
   };
   for (const Case& c : cases) {
     char szOut[16];
