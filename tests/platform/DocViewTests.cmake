@@ -1,6 +1,10 @@
 # Tests of the frame, document/view, splitter, file, internet and browser classes (win64 only).
 if(VORN_WIN64)
   vorn_test(docview_file_tests TIMEOUT 120 SOURCES DocViewFileTest.cpp LIBS vorn_afx_doc)
+  vorn_test(docview_frame_tests GUI TIMEOUT 180
+    SOURCES DocViewFrameTest.cpp DocViewTest.rc
+    LIBS vorn_afx_doc)
+  target_include_directories(docview_frame_tests PRIVATE /usr/include/stb)   # PNG writer
 
   # The internet test runs with a loopback HTTP server that its runner script starts and stops.
   add_executable(docview_inet_tests DocViewInetTest.cpp)
