@@ -18,11 +18,12 @@ wine_bin=wine
 [ -x /usr/lib/wine/wine64 ] && wine_bin=/usr/lib/wine/wine64
 
 # A persistent wineserver and Wine's own services are started once, detached from this
-# command's output: otherwise they would hold the caller's pipes open after the test ends.
+# command's output and from the lock: otherwise they would hold the caller's pipes open after
+# the test ends, and every later run would wait on the lock for ever.
 (
   flock 9
-  if wineserver -p </dev/null >/dev/null 2>&1; then
-    "$wine_bin" cmd /c exit </dev/null >/dev/null 2>&1
+  if wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
+    "$wine_bin" cmd /c exit </dev/null >/dev/null 2>&1 9>&-
   fi
 ) 9>"$WINEPREFIX.server.lock"
 

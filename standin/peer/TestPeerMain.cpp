@@ -1,6 +1,8 @@
 // Test peer: accepts client connections on 127.0.0.1 and answers the requests of
 // TestPeerProtocol.h, one thread per connection, until it is sent SIGTERM.
-//   vorn_test_peer --port-file FILE [--port N]
+// With --raw-port-file a second listener echoes raw bytes, the baseline of the round-trip
+// benchmark.
+//   vorn_test_peer --port-file FILE [--port N] [--raw-port-file FILE]
 #include "standin/peer/PeerConnection.h"
 #include "standin/peer/TestPeerProtocol.h"
 
@@ -13,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -99,14 +103,40 @@ void Serve(int fd) {
       break;
   }
 }
+// Echoes whatever arrives until the other side closes.
+void ServeRaw(int fd) {
+  BYTE buffer[8192];
+  while (!g_bStop) {
+    pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, 200) == 0)
+      continue;
+    ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0 || send(fd, buffer, (size_t)n, MSG_NOSIGNAL) != n)
+      break;
+  }
+  close(fd);
+}
+
+BOOL WritePortFile(const char* pszPath, int nPort) {
+  std::string strTemp = std::string(pszPath) + ".tmp";
+  FILE* f = fopen(strTemp.c_str(), "w");
+  if (!f)
+    return FALSE;
+  fprintf(f, "%d\n", nPort);
+  fclose(f);
+  return rename(strTemp.c_str(), pszPath) == 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* pszPortFile = NULL;
+  const char* pszRawPortFile = NULL;
   int nPort = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (strcmp(argv[i], "--port-file") == 0)
       pszPortFile = argv[i + 1];
+    else if (strcmp(argv[i], "--raw-port-file") == 0)
+      pszRawPortFile = argv[i + 1];
     else if (strcmp(argv[i], "--port") == 0)
       nPort = atoi(argv[i + 1]);
   }
@@ -118,22 +148,22 @@ int main(int argc, char** argv) {
     fprintf(stderr, "test peer: cannot listen on port %d\n", nPort);
     return 1;
   }
-  if (pszPortFile) {
-    std::string strTemp = std::string(pszPortFile) + ".tmp";
-    FILE* f = fopen(strTemp.c_str(), "w");
-    if (!f)
-      return 1;
-    fprintf(f, "%d\n", listener.GetPort());
-    fclose(f);
-    rename(strTemp.c_str(), pszPortFile);
-  }
+  CPeerListener raw;
+  if (pszRawPortFile && !raw.Listen("127.0.0.1", 0))
+    return 1;
+  if ((pszRawPortFile && !WritePortFile(pszRawPortFile, raw.GetPort())) ||
+      (pszPortFile && !WritePortFile(pszPortFile, listener.GetPort())))
+    return 1;
   std::vector<std::thread> threads;
   while (!g_bStop) {
-    int fd = listener.Accept(200);
+    int fd = listener.Accept(pszRawPortFile ? 100 : 200);
     if (fd >= 0)
       threads.emplace_back(Serve, fd);
+    if (pszRawPortFile && (fd = raw.Accept(100)) >= 0)
+      threads.emplace_back(ServeRaw, fd);
   }
   listener.Close();
+  raw.Close();
   for (std::thread& t : threads) t.join();
   return 0;
 }
