@@ -6,6 +6,7 @@ set -uo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 secs=${1:-${VORN_FUZZ_SECONDS:-60}}
 tree="$top/build/fuzz"
+mkdir -p "$top/build"
 
 CC=clang CXX=clang++ cmake -S "$top/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   >"$tree.configure.log" 2>&1 || { cat "$tree.configure.log"; exit 1; }
