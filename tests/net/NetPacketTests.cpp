@@ -85,6 +85,33 @@ TEST(Packet, VersionRequestMatchesGoldenBytes) {
   EXPECT_TRUE(ValidatePacket(kGoldenVersionPacket, 144, 4000));
 }
 
+// The same fixture read the other way: checked, its header read, assembled and decoded.
+TEST(Packet, GoldenBytesDecodeToTheRequest) {
+  PacketHeader h;
+  const BYTE* pPiece = nullptr;
+  int nPiece = 0;
+  ASSERT_TRUE(ValidatePacket(kGoldenVersionPacket, 144, 4000, TRUE));
+  ASSERT_TRUE(ReadPacketHeader(kGoldenVersionPacket, 144, &h, &pPiece, &nPiece));
+  EXPECT_EQ(h.dwWord[PKT_WORD_REQUEST_ID], 1u);
+  EXPECT_EQ(h.dwWord[PKT_WORD_LAST_FRAGMENT], 1u);
+  EXPECT_EQ(h.dwWord[PKT_WORD_REPLY_WANTED], 1u);
+  ASSERT_EQ(nPiece, 84);
+  std::vector<BYTE> assembled(24, 0);
+  assembled[4] = 1;  // request id word of the receive info
+  for (int i = 0; i < 4; ++i)
+    assembled.push_back(static_cast<BYTE>(nPiece >> (8 * i)));
+  assembled.insert(assembled.end(), pPiece, pPiece + nPiece);
+  ReceiveInfo* pInfo = nullptr;
+  MessageRecord* pRecord = nullptr;
+  ASSERT_TRUE(DecodeMessage(assembled.data(), static_cast<int>(assembled.size()), &pInfo, &pRecord,
+                            kTestKey, 128, CODEC_AES, 0, 4000));
+  EXPECT_EQ(pInfo->dwRequestId, 1u);
+  EXPECT_EQ(pRecord->head[1], 201001u);
+  EXPECT_EQ(pRecord->length, 0);
+  EXPECT_EQ(pRecord->payload, nullptr);
+  ReleaseSocketMessage(pInfo, pRecord);
+}
+
 TEST(Packet, LengthLimits) {
   struct Case {
     int nLength;
