@@ -49,44 +49,88 @@ BOOL CVornLogic::CheckFollowStructure(const int* pLeadCounts, int nClass, const 
   return MatchFollowStructure(pLeadCounts, nClass, pHandCounts, pPlayedCounts, bBuild, TRUE, t, l);
 }
 
+// Whether the cards hold nGroups groups of at least nSize cards of the class (a tractor
+// for two or more groups), answered as the hand's buckets answer (2: a tractor of two pairs for
+// a quad); with pTake the combination is taken out of the cards into pTake.
+int CLevelGameLogic::FindShape(int* pCounts, int nGroups, int nSize, int nClass,
+                                          BOOL bVorn, int* pTake, int t, int l) {
+  int anCopy[KIND_VECTOR], anOut[KIND_VECTOR];
+  memcpy(anCopy, pCounts, sizeof(anCopy));
+  memset(anOut, 0, sizeof(anOut));
+  BOOL bFound;
+  if (nGroups <= 1) {
+    bFound = FindSameKind(nSize, anCopy, nClass, anOut, TRUE, t, l);
+  } else {
+    int nLength = nGroups;
+    bFound = FindTractor(nGroups, nSize, anCopy, nClass, anOut, TRUE, &nLength, t, l);
+  }
+  if (!bFound) {
+    if (bVorn && nSize == 4) {
+      int h = FindShape(pCounts, 2, 2, nClass, FALSE, pTake, t, l);
+      return h ? 2 : 0;
+    }
+    return 0;
+  }
+  if (pTake != nullptr) {
+    memcpy(pCounts, anCopy, sizeof(anCopy));
+    memcpy(pTake, anOut, sizeof(anOut));
+  }
+  return 1;
+}
+
 // Walks the lead's combinations from the longest tractors down to single groups and asks the
-// hand for the same shape, then for smaller shapes as far as the hand cannot keep it. Check mode
-// requires the played cards to answer each demand the same way; build mode collects the cards
-// the hand must play. bVorn selects this game's rules: a tractor of two pairs answers a quad,
-// and a quad answered by one pair needs a second pair.
+// hand for the same shape, then for smaller shapes as far as the hand cannot keep it. Build
+// mode collects the cards the hand must play; check mode requires the played cards to hold
+// each shape the hand can give. Shapes are looked for in the cards themselves, not only in
+// the hand's split, so a tractor of pairs inside a triple and a pair (K K K A A) counts on
+// both sides. bVorn selects this game's rules: a tractor of two pairs answers a quad, and a
+// quad answered by one pair needs a second pair.
 BOOL CLevelGameLogic::MatchFollowStructure(const int* pLeadCounts, int nClass,
                                            const int* pHandCounts, int* pPlayedCounts,
                                            BOOL bBuild, BOOL bVorn, int t, int l) {
   if (pLeadCounts == nullptr || pHandCounts == nullptr || pPlayedCounts == nullptr) return FALSE;
-  CComboBuckets lead, hand, played;
-  int anWork[KIND_VECTOR];
+  CComboBuckets lead, hand;
+  int anWork[KIND_VECTOR], anHand[KIND_VECTOR], anPlayed[KIND_VECTOR];
   memcpy(anWork, pLeadCounts, sizeof(anWork));
   SplitCombinations(anWork, nClass, lead, t, l, 0);
-  memcpy(anWork, pHandCounts, sizeof(anWork));
-  SplitCombinations(anWork, nClass, hand, t, l, 0);
-  if (!bBuild) {
-    memcpy(anWork, pPlayedCounts, sizeof(anWork));
-    SplitCombinations(anWork, nClass, played, t, l, 0);
-  }
+  memset(anHand, 0, sizeof(anHand));
+  for (int k = 1; k < KIND_VECTOR; ++k)
+    if (pHandCounts[k] > 0 && GetKindClass(k, t, l) == nClass) anHand[k] = pHandCounts[k];
+  memcpy(anPlayed, pPlayedCounts, sizeof(anPlayed));
   int nRemaining = SumInts(pLeadCounts, KIND_VECTOR);
+  auto kindsWithAtLeast = [&](int n) {
+    int nKinds = 0;
+    for (int k = 1; k < KIND_VECTOR; ++k)
+      if (anHand[k] > 0 && anHand[k] >= n) ++nKinds;
+    return nKinds;
+  };
 
-  // Takes one demanded shape (nGroups groups of nSize) from the hand, or checks and takes it
-  // from the played cards; FALSE when the follow breaks the structure.
-  auto take = [&](int nGroups, int nSize) -> BOOL {
+  // Takes one demanded shape (nGroups groups of nSize; h = 2: a tractor of two pairs) out of
+  // the hand. Build mode prefers the cards the hand's split offers (lowest pairs first, groups
+  // before tractors are broken); check mode takes it from the played cards and FALSE means
+  // the played cards do not hold it.
+  auto take = [&](int nGroups, int nSize, int h) -> BOOL {
     int anTake[KIND_VECTOR] = {};
     if (bBuild) {
-      TakeCombination(hand, nGroups, nSize, anTake, nClass, t, l);
+      FreeCombinations(hand);
+      memcpy(anWork, anHand, sizeof(anWork));
+      SplitCombinations(anWork, nClass, hand, t, l, 0);
+      if (HasCombination(hand, nGroups, nSize) == h) {
+        TakeCombination(hand, h == 2 ? 2 : nGroups, h == 2 ? 2 : nSize, anTake, nClass, t, l);
+      } else {
+        memcpy(anWork, anHand, sizeof(anWork));
+        FindShape(anWork, nGroups, nSize, nClass, bVorn, anTake, t, l);
+      }
       AddCounts(pPlayedCounts, anTake, KIND_VECTOR);
-      return TRUE;
+    } else if (FindShape(anPlayed, nGroups, nSize, nClass, bVorn, anTake, t, l) != h) {
+      return FALSE;
     }
-    TakeCombination(played, nGroups, nSize, anTake, nClass, t, l);
-    RemoveCombination(hand, 0, 0, anTake, nClass, t, l);
+    for (int k = 1; k < KIND_VECTOR; ++k) anHand[k] = anHand[k] >= anTake[k] ? anHand[k] - anTake[k] : 0;
     return TRUE;
   };
 
   for (int k = COMBO_BUCKETS - 1; k >= 1; --k) {
-    const std::vector<ComboVector> leadList = lead.lists[k];
-    for (const ComboVector& combo : leadList) {
+    for (const ComboVector& combo : lead.lists[k]) {
       int nCards = SumInts(combo.data(), KIND_VECTOR);
       int G = k == 1 ? 1 : k;
       int S = nCards / G;
@@ -97,31 +141,30 @@ BOOL CLevelGameLogic::MatchFollowStructure(const int* pLeadCounts, int nClass,
         bool bProgress = false;
         for (int n = G - nMatched; n >= 1 && nMatched < G; --n) {
           int h;
-          while (nMatched < G && (h = HasCombination(hand, n, S)) != 0) {
-            if (!bBuild && HasCombination(played, n, S) != h) return FALSE;
-            take(h == 2 ? 2 : n, h == 2 ? 2 : S);
+          while (nMatched < G &&
+                 (h = FindShape(anHand, n, S, nClass, bVorn, nullptr, t, l)) != 0) {
+            if (!take(n, S, h)) return FALSE;
             nRemaining -= n * S;
             nMatched += n;
             bProgress = true;
             if (bVorn && nLeadSize == 4 && S == 2 && n == 1 && nMatched == 1 &&
-                CountKindsWithAtLeast(hand, 2) > 0) {
-              if (!bBuild && HasCombination(played, 1, 2) == 0) return FALSE;
-              take(1, 2);
+                kindsWithAtLeast(2) > 0) {
+              if (!take(1, 2, 1)) return FALSE;
               nRemaining -= 2;
             }
             if (nMatched < G) n = G - nMatched;
           }
           if (nMatched >= G) break;
-          int nLeft = CountCombinationCards(hand);
+          int nLeft = SumInts(anHand, KIND_VECTOR);
           if (nRemaining >= nLeft) {
             if (bBuild) {
-              MergeCombinations(hand, pPlayedCounts);
+              AddCounts(pPlayedCounts, anHand, KIND_VECTOR);
               return TRUE;
             }
-            return CountCombinationCards(played) >= nLeft;
+            return CountClassCards(anPlayed, nClass, t, l) >= nLeft;
           }
           if (n == 1) {
-            if (S > 2 && CountKindsWithAtLeast(hand, S) == 0) {
+            if (S > 2 && kindsWithAtLeast(S) == 0) {
               --S;
               bProgress = true;
             } else {

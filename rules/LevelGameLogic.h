@@ -204,6 +204,8 @@ class CLevelGameLogic : public CCardGameLogic {
   int CloseTrick(int nMultiple);
   BOOL MatchFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
                             int* pPlayedCounts, BOOL bBuild, BOOL bVorn, int t, int l);
+  int FindShape(int* pCounts, int nGroups, int nSize, int nClass, BOOL bVorn,
+                           int* pTake, int t, int l);
   int SelectFollow(const int* pHandIds, int n, int* pOutIds, int nLeadClass, int nLeadCount,
                    const int* pLeadIds, BOOL bVorn, int t, int l);
   BOOL IsValidCall(const CallMainRequest* pCall);
