@@ -207,4 +207,44 @@ TEST(Turns, TurnTimeIsUpOnlyAfterThrowWaitPlusTwoSeconds) {
   EXPECT_FALSE(p->IsTurnTimeUp(0));
 }
 
+// Whose clock ran out: while calling, the first chair without an answer; in play, the active
+// chair once its turn is older than the limit; between rounds, the first chair not ready.
+TEST(Turns, TimedOutChairTable) {
+  struct { DWORD dwStatus; DWORD dwAge; int nChair, nExpected; const char* pszWhat; } cases[] = {
+      {0x1 | 0x4, 4000, 2, 2, "calling, within the limit"},
+      {0x1 | 0x4, 6000, 2, 1, "calling, chair 1 has not answered"},
+      {0x1 | 0x100, 6000, 2, 3, "playing: the active chair"},
+      {0x1 | 0x100, 6000, 3, 3, "playing: asked for the active chair itself"},
+      {0x1 | 0x100, 4000, 2, 2, "playing, within the limit"},
+      {0, 6000, 2, 1, "between rounds: chair 1 is not ready"},
+      {0, 4000, 2, 2, "between rounds, within the limit"},
+  };
+  for (auto& c : cases) {
+    CStepClock clock;
+    auto p = MakeLogic();
+    p->SetClock(&clock);
+    p->m_dwStatus = c.dwStatus;
+    p->m_dwStatusTick = clock.m_dwNow;
+    p->m_nActiveChair = 3;
+    p->m_dwTurnTick = clock.m_dwNow;
+    p->m_adwChairState[0] = CHAIR_STATE_CALLED | CHAIR_STATE_READY;
+    clock.m_dwNow += c.dwAge;
+    EXPECT_EQ(c.nExpected, p->GetTimedOutChair(c.nChair, 5)) << c.pszWhat;
+  }
+}
+
+TEST(Turns, AutomaticLeadIsTheFirstCardInDeckOrder) {
+  auto p = MakeLogic();
+  DealIdentity(*p, 0);
+  PlayCardsRecord rec = {};
+  rec.nChair = 3;
+  EXPECT_EQ(1, p->ChooseAutoPlay(&rec));
+  EXPECT_EQ(1, rec.anCards[0]);  // deck index 1 went to chair 3, the next in turn
+  EXPECT_EQ(-1, rec.anCards[1]);
+  EXPECT_EQ(CT_SINGLE, rec.nType);
+  rec.nChair = 9;
+  EXPECT_EQ(0, p->ChooseAutoPlay(&rec));
+  EXPECT_EQ(-1, rec.anCards[0]);
+}
+
 }  // namespace

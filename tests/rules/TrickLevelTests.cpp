@@ -74,6 +74,24 @@ TEST(LevelChange, NextBankerKeepsOrPassesTheBank) {
   EXPECT_EQ(0, p->GetNextBanker(res.data(), (int)res.size(), FALSE));
 }
 
+TEST(LevelChange, ScoresFollowTheLevelUnitsUnlessTheRoundWasADraw) {
+  auto p = MakeLogic(0);
+  p->m_nBaseScore = 10;
+  p->m_nSilverStake = 3;
+  std::vector<BYTE> res = ResultWithDefenders(0);
+  GameResultRecord* r = (GameResultRecord*)res.data();
+  const int units[4] = {-2, 2, -2, 2};
+  memcpy(r->anLevelUnits, units, sizeof(units));
+  int anScore[8] = {}, anSilver[8] = {};
+  EXPECT_EQ(1, p->AdjustResultScores(r, (int)res.size(), anScore, anSilver));
+  EXPECT_EQ(-20, anScore[0]);
+  EXPECT_EQ(6, anSilver[1]);
+  r->nEndKind = 0x2;
+  anScore[0] = 5;
+  EXPECT_EQ(0, p->AdjustResultScores(r, (int)res.size(), anScore, anSilver));
+  EXPECT_EQ(5, anScore[0]);
+}
+
 TEST(LastTrick, MultipleForEveryPlayType) {
   struct { int nType, nCards, nMultiple; } cases[] = {
       {CT_SINGLE, 1, 1},         {CT_PAIR, 2, 2},          {CT_TRIPLE, 3, 3},
