@@ -68,6 +68,8 @@ protected:
   CView();
   ~CView() override;
   void PostNcDestroy() override;   // views are allocated by their frame or splitter
+  // Binds controls and members; form views run it from UpdateData.
+  virtual void DoDataExchange(CDataExchange* pDX) {}
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
@@ -108,7 +110,6 @@ protected:
   explicit CFormView(LPCSTR lpszTemplateName);
   explicit CFormView(UINT nIDTemplate);
 
-  virtual void DoDataExchange(CDataExchange* pDX) {}
   void OnDraw(CDC* pDC) override {}
 
   afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -260,6 +260,9 @@ LPSTR CStdioFile::ReadString(LPSTR psz, UINT nMax)
   if (ch < 0)
     return NULL;
   while (n + 1 < nMax && (ch = PeekByte()) >= 0) {
+    // A double-byte character that no longer fits waits for the next call.
+    if (AfxIsGbkLeadByte((BYTE)ch) && n + 2 >= nMax && n > 0)
+      break;
     ++m_nBufPos;
     if (ch == '\r' && m_bText && PeekByte() == '\n')
       continue;   // "\r\n" is kept as "\n"

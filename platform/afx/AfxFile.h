@@ -74,7 +74,8 @@ public:
   void Close() override;
 
   BOOL ReadString(CString& rString);
-  // At most nMax - 1 bytes and the terminator; the line end is kept as "\n". NULL at the end.
+  // At most nMax - 1 bytes and the terminator, never half a double-byte character; the line
+  // end is kept as "\n". NULL at the end.
   LPSTR ReadString(LPSTR psz, UINT nMax);
   // In text mode every "\n" is written as "\r\n".
   BOOL WriteString(LPCSTR psz);

@@ -147,6 +147,18 @@ TEST_F(DocViewFileTest, BufferedReadsKeepThePosition)
   EXPECT_STREQ("ond|third", line);
 }
 
+TEST_F(DocViewFileTest, ReadStringIntoABufferKeepsDoubleByteCharactersWhole)
+{
+  WriteBytes("gbk.txt", "ab中文\\\n");
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(Path("gbk.txt"), CFile::modeRead));
+  char buf[4];
+  std::vector<std::string> pieces;
+  while (f.ReadString(buf, sizeof(buf)) != NULL)
+    pieces.push_back(buf);
+  EXPECT_EQ((std::vector<std::string>{"ab", "中", "文\\", "\n"}), pieces);
+}
+
 TEST_F(DocViewFileTest, WriteStringUsesTextLineEnds)
 {
   CStdioFile f;
