@@ -5,16 +5,20 @@
 #include <map>
 
 namespace {
-const UINT WM_ASYNC_SOCKET_NOTIFY = WM_USER + 0x3A1;
+// Each registration gets its own message number from this range, so an event still queued
+// for a closed socket never reaches a new socket that Winsock gave the same handle.
+const UINT WM_ASYNC_SOCKET_FIRST = WM_USER + 0x400;
+const UINT kNotifyMessages = 0x1000;
 const char kWindowClass[] = "VornAsyncSocketWindow";
 
-// Sockets of the thread by handle; only the owning thread touches its map and window.
-thread_local std::map<SOCKET, CAsyncSocket*>* t_pSockets = NULL;
+// Sockets of the thread by message number; only the owning thread touches its map and window.
+thread_local std::map<UINT, CAsyncSocket*>* t_pSockets = NULL;
+thread_local UINT t_nNextMessage = 0;
 thread_local HWND t_hWnd = NULL;
 
 LRESULT CALLBACK NotifyWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  if (nMsg == WM_ASYNC_SOCKET_NOTIFY) {
-    CAsyncSocket::DispatchNotification((SOCKET)wParam, WSAGETSELECTEVENT(lParam),
+  if (nMsg >= WM_ASYNC_SOCKET_FIRST && nMsg < WM_ASYNC_SOCKET_FIRST + kNotifyMessages) {
+    CAsyncSocket::DispatchNotification(nMsg, (SOCKET)wParam, WSAGETSELECTEVENT(lParam),
                                        WSAGETSELECTERROR(lParam));
     return 0;
   }
@@ -45,7 +49,7 @@ BOOL AfxSocketInit(WSADATA* pData) {
   return TRUE;
 }
 
-CAsyncSocket::CAsyncSocket() : m_hSocket(INVALID_SOCKET), m_hNotifyWnd(NULL) {}
+CAsyncSocket::CAsyncSocket() : m_hSocket(INVALID_SOCKET), m_hNotifyWnd(NULL), m_nNotifyMsg(0) {}
 
 CAsyncSocket::~CAsyncSocket() {
   if (m_hSocket != INVALID_SOCKET)
@@ -57,8 +61,14 @@ BOOL CAsyncSocket::Register(long lEvent) {
   if (hWnd == NULL)
     return FALSE;
   if (t_pSockets == NULL)
-    t_pSockets = new std::map<SOCKET, CAsyncSocket*>;
-  (*t_pSockets)[m_hSocket] = this;
+    t_pSockets = new std::map<UINT, CAsyncSocket*>;
+  if (t_pSockets->size() >= kNotifyMessages)
+    return FALSE;
+  do {
+    m_nNotifyMsg = WM_ASYNC_SOCKET_FIRST + t_nNextMessage;
+    t_nNextMessage = (t_nNextMessage + 1) % kNotifyMessages;
+  } while (t_pSockets->count(m_nNotifyMsg) != 0);
+  (*t_pSockets)[m_nNotifyMsg] = this;
   m_hNotifyWnd = hWnd;
   return AsyncSelect(lEvent);
 }
@@ -68,12 +78,13 @@ void CAsyncSocket::Unregister() {
     return;
   if (m_hNotifyWnd != NULL)
     WSAAsyncSelect(m_hSocket, m_hNotifyWnd, 0, 0);
-  if (t_pSockets != NULL) {
-    std::map<SOCKET, CAsyncSocket*>::iterator it = t_pSockets->find(m_hSocket);
+  if (t_pSockets != NULL && m_nNotifyMsg != 0) {
+    std::map<UINT, CAsyncSocket*>::iterator it = t_pSockets->find(m_nNotifyMsg);
     if (it != t_pSockets->end() && it->second == this)
       t_pSockets->erase(it);
   }
   m_hNotifyWnd = NULL;
+  m_nNotifyMsg = 0;
 }
 
 BOOL CAsyncSocket::Create(UINT nSocketPort, int nSocketType, long lEvent, LPCSTR pszAddress) {
@@ -134,7 +145,7 @@ void CAsyncSocket::Close() {
 BOOL CAsyncSocket::AsyncSelect(long lEvent) {
   if (m_hSocket == INVALID_SOCKET || m_hNotifyWnd == NULL)
     return FALSE;
-  return WSAAsyncSelect(m_hSocket, m_hNotifyWnd, WM_ASYNC_SOCKET_NOTIFY, lEvent) == 0;
+  return WSAAsyncSelect(m_hSocket, m_hNotifyWnd, m_nNotifyMsg, lEvent) == 0;
 }
 
 BOOL CAsyncSocket::Connect(LPCSTR pszHostAddress, UINT nHostPort) {
@@ -199,11 +210,11 @@ void CAsyncSocket::OnAccept(int) {}
 void CAsyncSocket::OnConnect(int) {}
 void CAsyncSocket::OnClose(int) {}
 
-void CAsyncSocket::DispatchNotification(SOCKET hSocket, long lEvent, int nError) {
+void CAsyncSocket::DispatchNotification(UINT nMsg, SOCKET hSocket, long lEvent, int nError) {
   if (t_pSockets == NULL)
     return;
-  std::map<SOCKET, CAsyncSocket*>::iterator it = t_pSockets->find(hSocket);
-  if (it == t_pSockets->end())
+  std::map<UINT, CAsyncSocket*>::iterator it = t_pSockets->find(nMsg);
+  if (it == t_pSockets->end() || it->second->m_hSocket != hSocket)
     return;  // closed or detached since the event was queued
   CAsyncSocket* pSocket = it->second;
   switch (lEvent) {

@@ -1,5 +1,5 @@
 // CAsyncSocket: a Winsock socket whose events arrive as virtual notifications on the thread
-// that created it, through a hidden window of that thread (WSAAsyncSelect).
+// that registered it, through a hidden window of that thread (WSAAsyncSelect).
 #pragma once
 
 #include "compat/Win32Compat.h"
@@ -49,7 +49,7 @@ public:
   SOCKET m_hSocket;
 
   // Routes one WSAAsyncSelect notification of the calling thread's hidden window.
-  static void DispatchNotification(SOCKET hSocket, long lEvent, int nError);
+  static void DispatchNotification(UINT nMsg, SOCKET hSocket, long lEvent, int nError);
 
 private:
   CAsyncSocket(const CAsyncSocket&) = delete;
@@ -59,4 +59,5 @@ private:
   void Unregister();
 
   HWND m_hNotifyWnd;  // the hidden window of the creating thread
+  UINT m_nNotifyMsg;  // the message of this registration (0 = none)
 };

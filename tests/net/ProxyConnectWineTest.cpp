@@ -2,6 +2,7 @@
 // suite's own SOCKS4A proxy, each carrying a request and its reply with the test peer.
 #include "net/ProxyConnectSocket.h"
 
+#include "net/DailyLog.h"
 #include "net/PacketCodec.h"
 #include "net/PacketSocket.h"
 #include "standin/peer/TestPeerProtocol.h"
@@ -26,6 +27,7 @@ protected:
   static void SetUpTestSuite() {
     AfxSocketInit();
     CPacketSocket::RegisterSocketWindowClass();
+    LogOpen("NetSocketTest", LOG_DEFAULT_FLAGS);  // the connector's log lines, beside the test
   }
 };
 
@@ -149,4 +151,70 @@ TEST_F(ProxyConnectTest, QuitWhileWaitingIsPostedAgain) {
   MSG msg;
   ASSERT_TRUE(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(3u, msg.wParam);
+}
+
+namespace {
+// Records what a BIND through the proxy reports.
+class CBindSocket : public CProxySocket {
+public:
+  void OnProxyBound(DWORD* pdwAddress, WORD* pwPort) override {
+    m_dwAddress = *pdwAddress;
+    m_wPort = *pwPort;
+  }
+  void OnProxyError(int) override { m_bFailed = TRUE; }
+  void OnAccept(int) override { m_bAccepted = TRUE; }
+  DWORD m_dwAddress = 0;
+  WORD m_wPort = 0;
+  BOOL m_bFailed = FALSE;
+  BOOL m_bAccepted = FALSE;
+};
+
+// Dispatches this thread's messages until the condition holds or the time runs out.
+template <typename F>
+BOOL PumpUntil(F condition, DWORD dwWait) {
+  DWORD dwStart = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - dwStart > dwWait) return FALSE;
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+  }
+  return TRUE;
+}
+}  // namespace
+
+// BIND: the proxy listens for the peer, reports where, and hands over the connection.
+TEST_F(ProxyConnectTest, BindThroughDante) {
+  for (int nType : {PROXY_SOCKS4, PROXY_SOCKS5}) {
+    CBindSocket bind;
+    bind.SetProxy(nType, "127.0.0.1", EnvPort("VORN_DANTE_PORT"));
+    ASSERT_TRUE(bind.Create());
+    ASSERT_TRUE(bind.ListenThroughProxy(inet_addr("127.0.0.1"))) << nType;
+    ASSERT_TRUE(PumpUntil([&] { return bind.m_wPort != 0 || bind.m_bFailed; }, 5000)) << nType;
+    ASSERT_FALSE(bind.m_bFailed) << nType << " error " << bind.GetProxyError();
+    EXPECT_EQ(inet_addr("127.0.0.1"), bind.m_dwAddress) << nType;
+
+    SOCKET peer = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(bind.m_wPort);
+    addr.sin_addr.s_addr = bind.m_dwAddress;
+    ASSERT_EQ(0, connect(peer, (const sockaddr*)&addr, sizeof(addr))) << nType;
+    ASSERT_TRUE(PumpUntil([&] { return bind.m_bAccepted || bind.m_bFailed; }, 5000)) << nType;
+    ASSERT_FALSE(bind.m_bFailed) << nType;
+
+    CAsyncSocket accepted;
+    ASSERT_TRUE(bind.Accept(accepted)) << nType;
+    EXPECT_EQ(INVALID_SOCKET, bind.m_hSocket);
+    ASSERT_EQ(4, send(peer, "ping", 4, 0));
+    char sz[8] = {};
+    int nGot = 0;
+    EXPECT_TRUE(PumpUntil([&] {
+      int n = accepted.Receive(sz + nGot, 4 - nGot);
+      if (n > 0) nGot += n;
+      return nGot == 4;
+    }, 3000)) << nType;
+    EXPECT_STREQ("ping", sz);
+    closesocket(peer);
+  }
 }

@@ -57,7 +57,11 @@ clientmethod: none
 user.privileged: root
 user.unprivileged: nobody
 client pass { from: 127.0.0.0/8 to: 0.0.0.0/0 }
-socks pass { from: 127.0.0.0/8 to: 0.0.0.0/0 protocol: tcp }
+socks pass {
+  from: 127.0.0.0/8 to: 0.0.0.0/0
+  protocol: tcp
+  log: error
+}
 CONF
 /usr/sbin/danted -f "$work/danted.conf" -N 1 >"$work/danted.log" 2>&1 &
 pids+=($!)
