@@ -114,6 +114,36 @@ TEST(FollowCheck, SelectionPrefersLoneLowCardsAndPlainDiscards) {
   }
 }
 
+TEST(Combinations, SplitOrderTakeAndRemove) {
+  auto p = MakeLogic();
+  std::vector<int> hand = Counts("50 50 50 50 70 70 70 80 80 80 T0 T0 J0 J0 Q0 K0 K0");
+  CComboBuckets b;
+  EXPECT_EQ(17, p->SplitCombinations(hand.data(), 0, b, kTrump, kLevel, 0));
+  EXPECT_EQ(0, SumInts(hand.data(), KIND_VECTOR)) << "the class's cards leave the vector";
+  ASSERT_EQ(2u, b.lists[1].size());
+  EXPECT_EQ(2, SumInts(b.lists[1][0].data(), KIND_VECTOR)) << "pairs first";
+  EXPECT_EQ(4, SumInts(b.lists[1][1].data(), KIND_VECTOR)) << "then quads";
+  ASSERT_EQ(2u, b.lists[2].size());
+  EXPECT_EQ(6, SumInts(b.lists[2][0].data(), KIND_VECTOR)) << "the triple tractor";
+  EXPECT_EQ(4, SumInts(b.lists[2][1].data(), KIND_VECTOR)) << "then the pair tractor";
+  EXPECT_EQ(1u, b.lists[0].size());
+  EXPECT_EQ(1, p->HasCombination(b, 2, 3));
+  EXPECT_EQ(0, p->HasCombination(b, 3, 2));
+  std::vector<int> out(KIND_VECTOR, 0);
+  EXPECT_EQ(1, p->TakeCombination(b, 1, 2, out.data(), 0, kTrump, kLevel));
+  EXPECT_EQ(Counts("K0 K0"), out);
+  EXPECT_EQ(15, p->CountCombinationCards(b));
+  // Cards spread over two elements: removed from the merged cards, the rest split again.
+  std::vector<int> spread = Counts("Q0 T0");
+  EXPECT_EQ(0, p->RemoveCombination(b, 0, 0, spread.data(), 0, kTrump, kLevel));
+  EXPECT_EQ(13, p->CountCombinationCards(b));
+  EXPECT_EQ(1u, b.lists[2].size()) << "the tractor T0 T0 J0 J0 is broken, the triple tractor stays";
+  p->FreeCombinations(b);
+  std::vector<int> pairs = Counts("80 80 90 90");
+  p->SplitCombinations(pairs.data(), 0, b, kTrump, kLevel, 0);
+  EXPECT_EQ(2, p->HasCombination(b, 1, 4)) << "a tractor of two pairs answers a quad";
+}
+
 // The server's play check: chair 0 leads from "K0 Q0 50 61 61", chair 1 holds the ace of 0.
 class ValidatePlayTest : public ::testing::Test {
  protected:
