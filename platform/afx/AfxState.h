@@ -15,6 +15,7 @@ struct AFX_THREAD_STATE
   HHOOK m_hHookOldCbtFilter;
   int m_nHookCount;
   MSG m_lastSentMsg;                // the message being handled (for Default)
+  int m_nDispatchLevel;             // window procedures of ours running on this thread
   HMENU m_hTrackingMenu;
   // Temporary wrappers made by FromHandle, freed at idle.
   std::unordered_map<HANDLE, CObject*> m_tempWnd, m_tempMenu, m_tempDC, m_tempGdi, m_tempImageList;
@@ -22,6 +23,8 @@ struct AFX_THREAD_STATE
 
 // The calling thread's state, made on first use.
 AFX_THREAD_STATE* AfxGetThreadState();
+// Frees the temporary wrappers, even while a window procedure runs (thread end only).
+void AfxDeleteTempMapsNow();
 // Frees the calling thread's state (temporaries included) when the thread ends.
 void AfxTermThreadState();
 

@@ -24,6 +24,7 @@ AFX_THREAD_STATE* AfxGetThreadState()
     t_pThreadState->m_hHookOldCbtFilter = NULL;
     t_pThreadState->m_nHookCount = 0;
     t_pThreadState->m_lastSentMsg = MSG();
+    t_pThreadState->m_nDispatchLevel = 0;
     t_pThreadState->m_hTrackingMenu = NULL;
   }
   return t_pThreadState;
@@ -33,7 +34,7 @@ void AfxTermThreadState()
 {
   if (t_pThreadState == NULL)
     return;
-  AfxDeleteTempMaps();
+  AfxDeleteTempMapsNow();
   delete t_pThreadState;
   t_pThreadState = NULL;
 }
@@ -79,6 +80,14 @@ CObject* AfxMapLookup(HANDLE h, int nKind)
 }
 
 void AfxDeleteTempMaps()
+{
+  // A modal loop inside a handler is idle too, but the handlers below it may still hold
+  // temporaries (a CDC* of their message, for example): only the outermost loop frees them.
+  if (AfxGetThreadState()->m_nDispatchLevel == 0)
+    AfxDeleteTempMapsNow();
+}
+
+void AfxDeleteTempMapsNow()
 {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   // Each wrapper lets go of its handle first, so that deleting it frees nothing real.
@@ -196,6 +205,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
   pState->m_lastSentMsg.lParam = lParam;
 
   pWnd->m_nDispatchDepth++;
+  pState->m_nDispatchLevel++;
   LRESULT lResult;
   CWinApp* pApp = AfxGetApp();
   if (nMsg == WM_SETCURSOR && pApp != NULL && pApp->m_nWaitCursorCount > 0 &&
@@ -208,6 +218,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
   if (nMsg == WM_NCDESTROY)
     AfxWindowGone(pWnd, hWnd);
   pState->m_lastSentMsg = oldMsg;
+  pState->m_nDispatchLevel--;
 
   if (--pWnd->m_nDispatchDepth == 0 && pWnd->m_bPendingNcDestroy) {
     pWnd->m_bPendingNcDestroy = FALSE;

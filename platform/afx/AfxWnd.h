@@ -312,5 +312,6 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = NULL, HBRUSH hbrBackground = NULL,
                            HICON hIcon = NULL);
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
-// Frees this thread's temporary wrappers (run by the message loops when idle).
+// Frees this thread's temporary wrappers (run by the message loops when idle; does nothing
+// while one of our window procedures runs on the thread).
 void AfxDeleteTempMaps();

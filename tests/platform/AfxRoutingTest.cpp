@@ -345,3 +345,48 @@ TEST(HandleMapTest, FailedCreationCleansUpLikeADestroyedWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Runs a modal loop of its own from inside a handler, as a dialog started by a command does.
+class CNestedLoopWnd : public CWnd
+{
+public:
+  BOOL m_bTempKept = FALSE;
+protected:
+  afx_msg LRESULT OnRunNested(WPARAM, LPARAM)
+  {
+    HDC hDC = ::GetDC(m_hWnd);
+    CDC* pDC = CDC::FromHandle(hDC);
+    pDC->m_hAttribDC = (HDC)(UINT_PTR)0x1234;  // marks this very wrapper
+    SetTimer(1, 50);
+    RunModalLoop(0);  // idles before the timer ends it
+    m_bTempKept = CDC::FromHandle(hDC)->m_hAttribDC == (HDC)(UINT_PTR)0x1234;
+    CDC::FromHandle(hDC)->m_hAttribDC = hDC;
+    ::ReleaseDC(m_hWnd, hDC);
+    return 1;
+  }
+  afx_msg void OnTimer(UINT_PTR)
+  {
+    KillTimer(1);
+    EndModalLoop(5);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNestedLoopWnd, CWnd)
+  ON_MESSAGE(WM_APP + 4, OnRunNested)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(HandleMapTest, NestedModalLoopKeepsTheHandlersTemporaries)
+{
+  TestInitApp();
+  CNestedLoopWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), "nested", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50, NULL, NULL));
+  EXPECT_EQ(1, wnd.SendMessage(WM_APP + 4));
+  EXPECT_TRUE(wnd.m_bTempKept);
+  wnd.DestroyWindow();
+}
+
+}  // namespace
