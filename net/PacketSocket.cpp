@@ -32,7 +32,7 @@ CPacketSocket::CPacketSocket(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags
       m_bServerMode(FALSE), m_hOwnerWnd(NULL), m_dwOwnerThread(0), m_hThread(NULL),
       m_dwThreadId(0), m_hStopEvent(NULL), m_hWritableEvent(NULL), m_hReadyEvent(NULL),
       m_hWnd(NULL), m_dwBytesReceived(0), m_dwReadCount(0), m_bCloseReported(FALSE),
-      m_nBusy(0) {}
+      m_nBusy(0), m_nOpen(0) {}
 
 CPacketSocket::~CPacketSocket() {
   // The owner closes before destroying; whatever is left is only freed here.
@@ -127,6 +127,7 @@ BOOL CPacketSocket::Create(SOCKET hSocket, HWND hOwnerWnd, DWORD dwOwnerThread,
     Close();
     return FALSE;
   }
+  InterlockedExchange(&m_nOpen, 1);
   return TRUE;
 }
 
@@ -257,6 +258,8 @@ void CPacketSocket::CloseEvents() {
 // Order matters: the worker is joined and every sender has left before the peers and the
 // events they use are freed.
 void CPacketSocket::Close() {
+  // From here no new sender gets in; those already in are waited for below.
+  InterlockedExchange(&m_nOpen, 0);
   if (m_hStopEvent != NULL)
     SetEvent(m_hStopEvent);
   if (m_hThread != NULL) {

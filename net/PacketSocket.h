@@ -146,4 +146,5 @@ private:
   CSyncSection m_peerLock;
   std::map<std::string, PeerContext*> m_peers;
   volatile LONG m_nBusy;  // senders inside SendRequest
+  volatile LONG m_nOpen;  // 1 from a successful open until Close starts
 };

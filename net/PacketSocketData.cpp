@@ -31,6 +31,8 @@ BOOL CPacketSocket::SendRequest(const ReceiveInfo* pOptions, const MessageRecord
   CBusyCountGuard busy(&m_nBusy);
   if (pbTimedOut)
     *pbTimedOut = FALSE;
+  if (InterlockedCompareExchange(&m_nOpen, 0, 0) == 0)
+    return FALSE;  // closed or closing: the peers may be freed at any moment
   std::string strKey;
   PeerContext* pPeer = pszHost ? LookupPeer(pszHost, nPort, strKey) : NULL;
   if (pPeer == NULL)

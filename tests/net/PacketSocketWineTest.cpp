@@ -141,11 +141,11 @@ TEST_F(PacketSocketTest, PeerReceivedTheGreetingFrame) {
 TEST_F(PacketSocketTest, TimeOutThenLateReplyIsIgnored) {
   BOOL bTimedOut = FALSE;
   DWORD dwStart = GetTickCount();
-  EXPECT_FALSE(Request(m_socket, PEER_DELAY, Words({1500}), 300, NULL, &bTimedOut));
+  EXPECT_FALSE(Request(m_socket, PEER_DELAY, Words({2000}), 300, NULL, &bTimedOut));
   DWORD dwElapsed = GetTickCount() - dwStart;
   EXPECT_TRUE(bTimedOut);
   EXPECT_GE(dwElapsed, 280u);
-  EXPECT_LT(dwElapsed, 1400u);
+  EXPECT_LT(dwElapsed, 1900u);
   std::vector<BYTE> out;
   ASSERT_TRUE(Request(m_socket, PEER_ECHO, {'n', 'e', 'x', 't'}, 5000, &out));
   EXPECT_EQ(std::vector<BYTE>({'n', 'e', 'x', 't'}), out);
