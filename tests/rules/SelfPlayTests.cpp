@@ -13,11 +13,7 @@ using namespace round_test;
 
 namespace {
 
-#ifdef _WIN32
-const int kRounds = 40;  // under Wine
-#else
 const int kRounds = 300;
-#endif
 
 class SelfPlay {
  public:
@@ -26,13 +22,28 @@ class SelfPlay {
     p->SetClock(&m_clock);
   }
 
-  // A lead: the automatic player's single card, or a tractor or pair of the class of the
-  // chair's first card when it has one.
+  // A lead: the automatic player's single card, a throw of two cards of its class, or a
+  // tractor or pair of that class when the chair has one.
   void ChooseLead(PlayCardsRecord& rec) {
     p->ChooseAutoPlay(&rec);
-    if (m_random.NextWord() % 3 == 0) return;
+    DWORD dwPick = m_random.NextWord() % 4;
+    if (dwPick == 0) return;
     int t = p->m_nTrumpSuit, l = p->m_nLevel;
     int nClass = p->GetCardClass(rec.anCards[0], t, l);
+    if (dwPick == 1) {
+      int anHand[PLAY_BUFFER];
+      int n = p->GetChairCards(rec.nChair, anHand, PLAY_BUFFER);
+      for (int i = n - 1; i > 0; --i) {
+        if (p->GetCardClass(anHand[i], t, l) != nClass ||
+            p->GetCardKind(anHand[i]) == p->GetCardKind(rec.anCards[0]))
+          continue;
+        rec.anCards[1] = anHand[i];
+        rec.nCount = 2;
+        rec.nType = p->GetCardType(rec.anCards, PLAY_BUFFER, t, l);
+        break;
+      }
+      return;
+    }
     int anHand[KIND_VECTOR], anOut[KIND_VECTOR] = {};
     memcpy(anHand, p->m_aanHandCounts[rec.nChair], sizeof(anHand));
     int nLength = 0;
@@ -118,8 +129,22 @@ class SelfPlay {
         else
           p->ChooseAutoPlay(&rec);
         int anOut[PLAY_BUFFER];
-        ASSERT_EQ(1, p->ValidatePlay(rec.nChair, rec.anCards, rec.nCount, rec.nType, anOut))
-            << "trick " << nTrick << " play " << i;
+        int nValid = p->ValidatePlay(rec.nChair, rec.anCards, rec.nCount, rec.nType, anOut);
+        if (i == 0 && rec.nType == CT_THROW) ++(nValid == 1 ? m_nThrowsStood : m_nThrowsFailed);
+        if (nValid == -1) {
+          // A failed throw: the forced play is of the thrown kinds, and a legal lead.
+          ASSERT_EQ(CT_THROW, rec.nType);
+          ASSERT_GT(CountValid(anOut, PLAY_BUFFER), 0);
+          int anThrown[KIND_VECTOR] = {}, anForced[KIND_VECTOR] = {};
+          p->CountByKind(rec.anCards, PLAY_BUFFER, anThrown);
+          p->CountByKind(anOut, PLAY_BUFFER, anForced);
+          ASSERT_TRUE(ContainsCounts(anThrown, anForced, KIND_VECTOR));
+          memcpy(rec.anCards, anOut, sizeof(anOut));
+          rec.nCount = CountValid(anOut, PLAY_BUFFER);
+          rec.nType = p->GetCardType(rec.anCards, PLAY_BUFFER, t, l);
+          nValid = p->ValidatePlay(rec.nChair, rec.anCards, rec.nCount, rec.nType, anOut);
+        }
+        ASSERT_EQ(1, nValid) << "trick " << nTrick << " play " << i;
         int nType = p->GetCardType(rec.anCards, PLAY_BUFFER, t, l);
         ASSERT_EQ(rec.nType, nType);
         p->RemovePlayedCards(rec.nChair, rec.anCards);
@@ -154,13 +179,20 @@ class SelfPlay {
   CStepClock m_clock;
   std::unique_ptr<CVornLogic> p;
   std::set<int> m_played;
+  int m_nThrowsStood = 0, m_nThrowsFailed = 0;
 };
 
 TEST(SelfPlay, WholeRoundsStayLegalAndConserveCards) {
+  int nStood = 0, nFailed = 0;
   for (int i = 0; i < kRounds; ++i) {
     SelfPlay game(1000 + i);
     ASSERT_NO_FATAL_FAILURE(game.Round()) << "seed " << 1000 + i;
+    nStood += game.m_nThrowsStood;
+    nFailed += game.m_nThrowsFailed;
   }
+  // Both ends of the throw check were reached (a standing throw is then ruffed or followed).
+  EXPECT_GT(nStood, 0);
+  EXPECT_GT(nFailed, 0);
 }
 
 }  // namespace
