@@ -1,5 +1,5 @@
-// A small demo window under Xvfb: a report list, a rich edit, an owner-drawn button and an
-// owner-drawn popup menu. The screen is read back with GDI while the menu is open, kept as a
+// A small demo window under Xvfb: a report list (owner-drawn header, custom draw, image
+// list), a rich edit, an owner-drawn button with a tooltip and an owner-drawn popup menu. The screen is read back with GDI while the menu is open, kept as a
 // bitmap in the build folder, and its pixels must show the owner-drawn colours.
 #include "AfxWinTestApp.h"
 #include "AfxWinTestRes.h"
@@ -15,6 +15,44 @@ const COLORREF kButtonColour = RGB(255, 0, 128);
 const COLORREF kMenuColours[2] = {RGB(200, 0, 0), RGB(0, 160, 0)};
 const COLORREF kListColour = RGB(200, 230, 255);
 const COLORREF kRichColour = RGB(255, 255, 160);
+const COLORREF kHeaderColour = RGB(255, 128, 0);
+
+// The list's own header, owner-drawn: its WM_DRAWITEM goes to the list and comes back here.
+class CColourHeader : public CHeaderCtrl
+{
+public:
+  int m_nDrawn = 0;
+  void DrawItem(LPDRAWITEMSTRUCT lpDIS) override
+  {
+    CDC::FromHandle(lpDIS->hDC)->FillSolidRect(&lpDIS->rcItem, kHeaderColour);
+    m_nDrawn++;
+  }
+};
+
+// Custom draw answered by the list itself through reflection: item 0 in white text.
+class CDrawList : public CListCtrl
+{
+public:
+  int m_nItemPrePaint = 0;
+protected:
+  afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+  {
+    NMLVCUSTOMDRAW* pDraw = (NMLVCUSTOMDRAW*)pNMHDR;
+    if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+      *pResult = CDRF_NOTIFYITEMDRAW;
+    } else if (pDraw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+      m_nItemPrePaint++;
+      if (pDraw->nmcd.dwItemSpec == 0)
+        pDraw->clrText = RGB(255, 255, 255);
+      *pResult = CDRF_DODEFAULT;
+    }
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDrawList, CListCtrl)
+  ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+END_MESSAGE_MAP()
 
 class COwnerButton : public CButton
 {
@@ -114,7 +152,10 @@ struct CScreenShot
 class CDemoWnd : public CWnd
 {
 public:
-  CListCtrl m_list;
+  CDrawList m_list;
+  CColourHeader m_header;
+  CImageList m_images;
+  CToolTipCtrl m_tip;
   CRichEditCtrl m_rich;
   COwnerButton m_button;
   CColourMenu m_popup;
@@ -150,6 +191,18 @@ protected:
     m_list.SetTextBkColor(kListColour);
     m_list.InsertColumn(0, "用户名", LVCFMT_LEFT, 100);
     m_list.InsertColumn(1, "积分", LVCFMT_LEFT, 60);
+    if (!m_header.SubclassWindow(m_list.GetHeaderCtrl()->GetSafeHwnd()))
+      return -1;
+    for (int i = 0; i < m_header.GetItemCount(); i++) {
+      HDITEM hdi = {};
+      hdi.mask = HDI_FORMAT;
+      m_header.GetItem(i, &hdi);
+      hdi.fmt |= HDF_OWNERDRAW;
+      m_header.SetItem(i, &hdi);
+    }
+    m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    m_images.Add(::LoadIcon(NULL, IDI_APPLICATION));
+    m_list.SetImageList(&m_images, LVSIL_SMALL);
     const char* names[] = {"甲", "乙", "丙"};
     for (int i = 0; i < 3; i++) {
       m_list.InsertItem(i, names[i]);
@@ -167,6 +220,10 @@ protected:
     m_rich.SetSelectionCharFormat(cf);
     if (!m_button.Create("按钮", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 160, 150, 200), this, 3))
       return -1;
+    if (!m_tip.Create(this))
+      return -1;
+    CRect rcTool(0, 0, 140, 40);
+    m_tip.AddTool(&m_button, "提示", &rcTool, 1);
     return 0;
   }
   afx_msg void OnTimer(UINT_PTR nIDEvent)
@@ -197,6 +254,11 @@ TEST(DemoWindowTest, RendersControlsAndOwnerDrawnColours)
   EXPECT_EQ(3, wnd.m_list.GetItemCount());
   EXPECT_EQ(1001u, wnd.m_list.GetItemData(1));
   EXPECT_EQ("乙", std::string(wnd.m_list.GetItemText(1, 0)));
+  EXPECT_GT(wnd.m_header.m_nDrawn, 0);
+  EXPECT_GE(wnd.m_list.m_nItemPrePaint, 3);
+  EXPECT_EQ(1, wnd.m_images.GetImageCount());
+  EXPECT_EQ(wnd.m_images.m_hImageList, wnd.m_list.GetImageList(LVSIL_SMALL)->GetSafeHandle());
+  EXPECT_EQ(1, wnd.m_tip.GetToolCount());
 
   CRect rcWnd;
   wnd.GetWindowRect(&rcWnd);
@@ -220,6 +282,8 @@ TEST(DemoWindowTest, RendersControlsAndOwnerDrawnColours)
   EXPECT_GT(wnd.m_shot.Count(rcMenu, kMenuColours[1]), 100 * 20);
   CRect rcList = ScreenRect(wnd.m_list);
   EXPECT_GT(wnd.m_shot.Count(rcList, kListColour), rcList.Width() * rcList.Height() / 4);
+  CRect rcHeader = ScreenRect(wnd.m_header);
+  EXPECT_GT(wnd.m_shot.Count(rcHeader, kHeaderColour), rcHeader.Width() * rcHeader.Height() / 2);
   CRect rcRich = ScreenRect(wnd.m_rich);
   EXPECT_GT(wnd.m_shot.Count(rcRich, kRichColour), rcRich.Width() * rcRich.Height() / 2);
   EXPECT_GT(wnd.m_shot.Count(rcRich, RGB(0, 0, 255)), 10);  // the coloured chat text

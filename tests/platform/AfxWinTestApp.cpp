@@ -51,9 +51,17 @@ LPCSTR TestWndClass()
 std::string TestArtifactPath(const char* pszName)
 {
   const char* pszDir = getenv("VORN_BINARY_DIR");
-  std::string strPath = pszDir != NULL ? pszDir : ".";
-  // The build folder is a Unix path here; Wine maps it through the Z: drive.
-  if (!strPath.empty() && strPath[0] == '/')
-    strPath = "Z:" + strPath;
+  std::string strPath;
+  if (pszDir != NULL) {
+    // The build folder is a Unix path here; Wine maps it through the Z: drive.
+    strPath = pszDir[0] == '/' ? std::string("Z:") + pszDir : pszDir;
+  } else {
+    // Run by hand: next to the test program.
+    char szExe[MAX_PATH];
+    DWORD nLen = ::GetModuleFileNameA(NULL, szExe, MAX_PATH);
+    strPath.assign(szExe, nLen);
+    strPath.erase(strPath.find_last_of("\\/") + 1);
+    strPath.pop_back();
+  }
   return strPath + "/" + pszName;
 }

@@ -13,5 +13,6 @@ void TestInitApp();
 BOOL TestPumpUntil(const std::function<bool()>& condition, DWORD nTimeoutMs = 5000);
 // A top-level test window class (white background).
 LPCSTR TestWndClass();
-// Where a test keeps files for people to look at afterwards (the build folder).
+// Where a test keeps files for people to look at afterwards (the build folder, or the test
+// program's folder when run by hand).
 std::string TestArtifactPath(const char* pszName);
