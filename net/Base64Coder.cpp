@@ -27,18 +27,18 @@ void CBase64Coder::BuildDecodeTable() {
   m_byDecode[(BYTE)' '] = kSkip;
 }
 
-BOOL CBase64Coder::Decode(const std::string& strText, std::vector<BYTE>& out) {
-  return DecodeBytes((const BYTE*)strText.data(), strText.size(), out);
+BOOL CBase64Coder::Decode(const CString& strText, CByteArray& out) {
+  return DecodeBytes((const BYTE*)(LPCSTR)strText, strText.GetLength(), out);
 }
 
-BOOL CBase64Coder::Decode(const std::vector<BYTE>& text, std::vector<BYTE>& out) {
-  return DecodeBytes(text.data(), text.size(), out);
+BOOL CBase64Coder::Decode(const CByteArray& text, CByteArray& out) {
+  return DecodeBytes(text.GetData(), text.GetSize(), out);
 }
 
-BOOL CBase64Coder::DecodeBytes(const BYTE* pText, size_t nLength, std::vector<BYTE>& out) {
+BOOL CBase64Coder::DecodeBytes(const BYTE* pText, size_t nLength, CByteArray& out) {
   if (m_byDecode[0] == 0)
     BuildDecodeTable();
-  out.clear();
+  out.RemoveAll();
   BYTE group[4];
   int nInGroup = 0;
   for (size_t i = 0; i < nLength; ++i) {
@@ -46,10 +46,10 @@ BOOL CBase64Coder::DecodeBytes(const BYTE* pText, size_t nLength, std::vector<BY
     if (ch == '=') {
       // Padding: in place 1 or 2 ends the data, in place 3 leaves one byte, in place 4 two.
       if (nInGroup == 2)
-        out.push_back((BYTE)((group[0] << 2) | (group[1] >> 4)));
+        out.Add((BYTE)((group[0] << 2) | (group[1] >> 4)));
       else if (nInGroup == 3) {
-        out.push_back((BYTE)((group[0] << 2) | (group[1] >> 4)));
-        out.push_back((BYTE)((group[1] << 4) | (group[2] >> 2)));
+        out.Add((BYTE)((group[0] << 2) | (group[1] >> 4)));
+        out.Add((BYTE)((group[1] << 4) | (group[2] >> 2)));
       }
       return TRUE;
     }
@@ -57,19 +57,19 @@ BOOL CBase64Coder::DecodeBytes(const BYTE* pText, size_t nLength, std::vector<BY
     if (v == kSkip)
       continue;
     if (v == kInvalid) {
-      out.clear();
+      out.RemoveAll();
       return FALSE;
     }
     group[nInGroup++] = v;
     if (nInGroup == 4) {
-      out.push_back((BYTE)((group[0] << 2) | (group[1] >> 4)));
-      out.push_back((BYTE)((group[1] << 4) | (group[2] >> 2)));
-      out.push_back((BYTE)((group[2] << 6) | group[3]));
+      out.Add((BYTE)((group[0] << 2) | (group[1] >> 4)));
+      out.Add((BYTE)((group[1] << 4) | (group[2] >> 2)));
+      out.Add((BYTE)((group[2] << 6) | group[3]));
       nInGroup = 0;
     }
   }
   if (nInGroup != 0) {
-    out.clear();
+    out.RemoveAll();
     return FALSE;
   }
   return TRUE;
@@ -109,14 +109,23 @@ void CBase64Coder::EncodeBytes(const BYTE* pData, size_t nLength, std::string& s
   }
 }
 
-BOOL CBase64Coder::Encode(const std::vector<BYTE>& data, std::string& strOut) {
-  EncodeBytes(data.data(), data.size(), strOut, TRUE);
+BOOL CBase64Coder::Encode(const CByteArray& data, CString& strOut) {
+  std::string strText;
+  EncodeBytes(data.GetData(), data.GetSize(), strText, TRUE);
+  strOut = CString(strText.data(), (int)strText.size());
   return TRUE;
 }
 
-BOOL CBase64Coder::Encode(const std::vector<BYTE>& data, std::vector<BYTE>& out) {
-  std::string strText;
-  EncodeBytes(data.data(), data.size(), strText, FALSE);
-  out.assign(strText.begin(), strText.end());
+BOOL CBase64Coder::Encode(const CByteArray& data, CByteArray& out) {
+  std::string strText = EncodeLine(data.GetData(), data.GetSize());
+  out.SetSize((int)strText.size());
+  if (!strText.empty())
+    memcpy(out.GetData(), strText.data(), strText.size());
   return TRUE;
+}
+
+std::string CBase64Coder::EncodeLine(const BYTE* pData, size_t nLength) {
+  std::string strText;
+  EncodeBytes(pData, nLength, strText, FALSE);
+  return strText;
 }

@@ -4,7 +4,7 @@ set(VORN_NET_SOCKET_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Base64Coder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProxyHandshake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PacketAssembler.cpp)
-set(VORN_NET_SOCKET_LIBS vorn_net vorn_compat)
+set(VORN_NET_SOCKET_LIBS vorn_net vorn_afx_core vorn_compat)
 if(VORN_WIN64)
   list(APPEND VORN_NET_SOCKET_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PacketSocket.cpp

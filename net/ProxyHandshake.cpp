@@ -132,13 +132,10 @@ void CProxyHandshake::BuildHttpConnect(DWORD dwAddress, WORD wPort, const std::s
                         strTarget + ":" + szPort + "\r\n";
   if (bLogin) {
     std::string strPair = strUser + ":" + strPassword;
-    std::vector<BYTE> pair(strPair.begin(), strPair.end());
-    std::vector<BYTE> encoded;
-    CBase64Coder coder;
-    coder.Encode(pair, encoded);
     strText += "Proxy-Authorization: Basic ";
-    strText.append(encoded.begin(), encoded.end());
+    strText += CBase64Coder::EncodeLine((const BYTE*)strPair.data(), strPair.size());
     strText += "\r\n";
+    strPair.assign(strPair.size(), '\0');
   }
   strText += "\r\n";
   out.assign(strText.begin(), strText.end());

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 
 namespace {
-std::vector<BYTE> Bytes(const std::string& s) { return std::vector<BYTE>(s.begin(), s.end()); }
+// Arrays do not copy: the helper fills one in place.
+const CByteArray& Bytes(const std::string& s, CByteArray&& a = CByteArray()) {
+  for (char ch : s) a.Add((BYTE)ch);
+  return a;
+}
+std::string Text(const CByteArray& a) {
+  return std::string((const char*)a.GetData(), a.GetSize());
+}
+std::string Text(const CString& s) { return std::string((LPCSTR)s, s.GetLength()); }
 
 struct Vector {
   const char* pszPlain;
@@ -22,35 +30,39 @@ const Vector kVectors[] = {
 TEST(Base64Coder, Rfc4648VectorsBothWays) {
   CBase64Coder coder;
   for (const Vector& v : kVectors) {
-    std::string strText;
+    CString strText;
     ASSERT_TRUE(coder.Encode(Bytes(v.pszPlain), strText));
-    EXPECT_EQ(v.pszEncoded, strText) << v.pszPlain;
-    std::vector<BYTE> oneLine;
+    EXPECT_EQ(v.pszEncoded, Text(strText)) << v.pszPlain;
+    CByteArray oneLine;
     coder.Encode(Bytes(v.pszPlain), oneLine);
-    EXPECT_EQ(Bytes(v.pszEncoded), oneLine);
-    std::vector<BYTE> decoded;
-    EXPECT_TRUE(coder.Decode(std::string(v.pszEncoded), decoded)) << v.pszEncoded;
-    EXPECT_EQ(Bytes(v.pszPlain), decoded);
+    EXPECT_EQ(v.pszEncoded, Text(oneLine));
+    CByteArray decoded;
+    EXPECT_TRUE(coder.Decode(CString(v.pszEncoded), decoded)) << v.pszEncoded;
+    EXPECT_EQ(v.pszPlain, Text(decoded));
+    EXPECT_TRUE(coder.Decode(Bytes(v.pszEncoded), decoded)) << v.pszEncoded;
+    EXPECT_EQ(v.pszPlain, Text(decoded));
   }
 }
 
 TEST(Base64Coder, AllByteValuesRoundTrip) {
-  std::vector<BYTE> data;
-  for (int i = 0; i < 256; ++i) data.push_back((BYTE)i);
+  CByteArray data;
+  for (int i = 0; i < 256; ++i) data.Add((BYTE)i);
   CBase64Coder coder;
-  std::string strText;
+  CString strText;
   coder.Encode(data, strText);
-  std::vector<BYTE> back;
+  CByteArray back;
   ASSERT_TRUE(coder.Decode(strText, back));
-  EXPECT_EQ(data, back);
+  EXPECT_EQ(Text(data), Text(back));
 }
 
 // Every line holds 72 characters (18 groups) except the last, however long the text.
 TEST(Base64Coder, LineBreaksCountedPerLine) {
-  std::vector<BYTE> data(54 * 4 + 10, 0xA5);  // four full lines and a short one
+  CByteArray data;
+  for (int i = 0; i < 54 * 4 + 10; ++i) data.Add(0xA5);  // four full lines and a short one
   CBase64Coder coder;
-  std::string strText;
-  coder.Encode(data, strText);
+  CString strEncoded;
+  coder.Encode(data, strEncoded);
+  std::string strText = Text(strEncoded);
   size_t nPos = 0;
   int nLines = 0;
   while (true) {
@@ -62,31 +74,32 @@ TEST(Base64Coder, LineBreaksCountedPerLine) {
   }
   EXPECT_EQ(4, nLines);
   EXPECT_EQ(16u, strText.size() - nPos);  // 10 bytes: 3 groups and a padded one
-  std::vector<BYTE> oneLine;
+  CByteArray oneLine;
   coder.Encode(data, oneLine);
-  EXPECT_EQ(oneLine.end(), std::find(oneLine.begin(), oneLine.end(), '\r'));
-  std::vector<BYTE> back;
-  ASSERT_TRUE(coder.Decode(strText, back));
-  EXPECT_EQ(data, back);
+  EXPECT_EQ(std::string::npos, Text(oneLine).find('\r'));
+  CByteArray back;
+  ASSERT_TRUE(coder.Decode(strEncoded, back));
+  EXPECT_EQ(Text(data), Text(back));
 }
 
 TEST(Base64Coder, DecodeSkipsWhiteSpaceAndStopsAtPadding) {
   CBase64Coder coder;
-  std::vector<BYTE> out;
-  EXPECT_TRUE(coder.Decode(std::string(" Zm9v\r\nYm\tFy \n"), out));
-  EXPECT_EQ(Bytes("foobar"), out);
-  EXPECT_TRUE(coder.Decode(std::string("Zm8=ignored"), out));
-  EXPECT_EQ(Bytes("fo"), out);
-  EXPECT_TRUE(coder.Decode(std::string("Zm9v="), out));  // padding in the first place
-  EXPECT_EQ(Bytes("foo"), out);
+  CByteArray out;
+  EXPECT_TRUE(coder.Decode(CString(" Zm9v\r\nYm\tFy \n"), out));
+  EXPECT_EQ("foobar", Text(out));
+  EXPECT_TRUE(coder.Decode(CString("Zm8=ignored"), out));
+  EXPECT_EQ("fo", Text(out));
+  EXPECT_TRUE(coder.Decode(CString("Zm9v="), out));  // padding in the first place
+  EXPECT_EQ("foo", Text(out));
 }
 
 TEST(Base64Coder, InvalidInputGivesEmptyOutputAndFalse) {
   const char* kBad[] = {"Zm", "Zm9vY", "Zm9*", "Zm9v\x80", "-_-_"};
   CBase64Coder coder;
   for (const char* psz : kBad) {
-    std::vector<BYTE> out(3, 1);
-    EXPECT_FALSE(coder.Decode(std::string(psz), out)) << psz;
-    EXPECT_TRUE(out.empty()) << psz;
+    CByteArray out;
+    out.Add('x');
+    EXPECT_FALSE(coder.Decode(CString(psz), out)) << psz;
+    EXPECT_EQ(0, out.GetSize()) << psz;
   }
 }
