@@ -7,6 +7,9 @@ vorn_test(net_socket_pure_tests TIMEOUT 60
   LIBS vorn_net_socket)
 
 if(NOT VORN_WIN64)
+  vorn_test(net_peer_tests TIMEOUT 60
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PeerConnectionTest.cpp
+    LIBS vorn_peer)
   # The SOCKS4A proxy of the tests (no packaged server speaks it).
   vorn_executable(net_socks4a_proxy SOURCES ${CMAKE_CURRENT_LIST_DIR}/Socks4aProxy.cpp
     LIBS pthread)
