@@ -144,3 +144,42 @@ TEST_F(TrumpCall, CallTimeFollowsTheDeal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-game class's bury phase (this game skips it): eight bottom cards go to the
+// banker, who buries eight of the cards he holds.
+TEST(BuryPhase, BottomToTheBankerAndBuryingHeldCardsOnly) {
+  CVornLogic logic(1, 1, 1, 4, CALCULATOR_OPTIONS, 0, 3, 216, 4, 52, 8, 59, 14, 17,
+                   kClientTractors, 30, 4, 2, 400, 0, 100, 5, 30, 80, 160, 2, 13);
+  int anOrder[216];
+  for (int i = 0; i < 216; ++i) anOrder[i] = i;
+  logic.BuildDeck(anOrder);
+  logic.m_nDealStartChair = 0;
+  logic.DealCards();
+  EXPECT_EQ(52, logic.GetHandCount(0));
+  EXPECT_EQ(208, logic.m_anBottomCards[0]);
+  logic.m_nBanker = 1;
+  EXPECT_EQ(1, logic.GiveBottomToBanker());
+  EXPECT_EQ(52, logic.GetHandCount(1)) << "this game keeps no bottom for the banker";
+  logic.CLevelGameLogic::GiveBottomToBanker();
+  EXPECT_EQ(60, logic.GetHandCount(1));
+  EXPECT_TRUE(logic.IsCardHeldBy(1, 215));
+  BYTE msg[16 + 32 * 4] = {};
+  int anIds[32];
+  for (int i = 0; i < 32; ++i) anIds[i] = i < 8 ? 208 + i : -1;
+  anIds[3] = 0;  // chair 0's card
+  memcpy(msg + 16, anIds, sizeof(anIds));
+  EXPECT_EQ(0, logic.EndBuryPhase(msg));
+  EXPECT_EQ(60, logic.GetHandCount(1));
+  anIds[3] = 211;
+  memcpy(msg + 16, anIds, sizeof(anIds));
+  logic.AddStatus(0x8);
+  EXPECT_EQ(1, logic.EndBuryPhase(msg));
+  EXPECT_EQ(52, logic.GetHandCount(1));
+  EXPECT_EQ(CARD_STATE_BURIED, logic.GetCardState(211));
+  EXPECT_EQ(0x100u, logic.m_dwStatus & 0x108u);
+  EXPECT_EQ(1, logic.GetActiveChair());
+}
+
+}  // namespace
