@@ -61,10 +61,9 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(),
                                           AfxDlgProc, 0);
-  if (!AfxUnhookWindowCreate()) {
-    PostNcDestroy();
+  // As CWnd::CreateEx: without a window there is no PostNcDestroy.
+  if (!AfxUnhookWindowCreate())
     return FALSE;
-  }
   return hWnd != NULL;
 }
 

@@ -289,8 +289,16 @@ CWnd::CWnd(HWND hWnd) : CWnd()
 
 CWnd::~CWnd()
 {
-  if (m_hWnd != NULL && !m_bTemporary && FromHandlePermanent(m_hWnd) == this)
-    DestroyWindow();
+  if (m_hWnd == NULL || m_bTemporary || FromHandlePermanent(m_hWnd) != this)
+    return;
+  DestroyWindow();
+  if (m_hWnd != NULL) {
+    // Not destroyed (a window of another thread): unbind it so that no message can reach
+    // this object any more, and give the window its own procedure back.
+    if (m_pfnSuper != NULL)
+      ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+    Detach();
+  }
 }
 
 HWND CWnd::GetSafeHwnd() const
@@ -397,19 +405,17 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
   cs.hMenu = nIDorHMenu;
   cs.hInstance = AfxGetInstanceHandle();
   cs.lpCreateParams = lpParam;
-  if (!PreCreateWindow(cs)) {
-    PostNcDestroy();
+  // A creation that fails before any window exists leaves the object to its owner (no
+  // PostNcDestroy); one whose window was made and then destroyed (WM_CREATE answering -1)
+  // has had its PostNcDestroy like any destroyed window.
+  if (!PreCreateWindow(cs))
     return FALSE;
-  }
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y,
                                cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
                                cs.lpCreateParams);
-  if (!AfxUnhookWindowCreate()) {
-    // Never bound (no such class, for example): clean up as a destroyed window would.
-    PostNcDestroy();
-    return FALSE;
-  }
+  if (!AfxUnhookWindowCreate())
+    return FALSE;  // never bound: no such class, for example
   return hWnd != NULL;
 }
 

@@ -80,7 +80,9 @@ public:
   // Virtual hooks.
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PreSubclassWindow();
-  virtual void PostNcDestroy();  // after the last message; a window allocated with new may delete itself here
+  // After the window's last message; a window allocated with new may delete itself here.
+  // Not called when creation fails before a window exists: the object stays with its owner.
+  virtual void PostNcDestroy();
   virtual BOOL PreTranslateMessage(MSG* pMsg);
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

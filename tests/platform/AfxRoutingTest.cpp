@@ -336,11 +336,29 @@ TEST(HandleMapTest, PostNcDestroyDeletesOnlyAfterTheRunningHandler)
   EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hWnd));
 }
 
-TEST(HandleMapTest, FailedCreationCleansUpLikeADestroyedWindow)
+// A window allocated with new whose WM_CREATE refuses.
+class CRefusingWnd : public CSelfDeletingWnd
+{
+protected:
+  afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRefusingWnd, CSelfDeletingWnd)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(HandleMapTest, FailedCreationDeletesOnlyWhenAWindowExisted)
 {
   TestInitApp();
+  // No window was ever made: the object stays with its owner.
   CSelfDeletingWnd* pWnd = new CSelfDeletingWnd;
   EXPECT_FALSE(pWnd->CreateEx(0, "NoSuchClassHere", "x", WS_OVERLAPPED, 0, 0, 5, 5, NULL, NULL));
+  EXPECT_EQ(1, CSelfDeletingWnd::s_nLive);
+  delete pWnd;
+  // The window existed and was destroyed: PostNcDestroy ran as for any destroyed window.
+  CRefusingWnd* pRefusing = new CRefusingWnd;
+  EXPECT_FALSE(pRefusing->CreateEx(0, TestWndClass(), "x", WS_OVERLAPPED, 0, 0, 5, 5, NULL, NULL));
   EXPECT_EQ(0, CSelfDeletingWnd::s_nLive);
 }
 
