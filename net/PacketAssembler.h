@@ -56,7 +56,6 @@ public:
   void GetAwaitedReply(int* pnRequestId, int* pnFragments);
 
   BOOL IsDropped() const { return m_bDropped; }
-  BOOL IsGreetingDone() const { return m_bGreetingDone; }
   int GetBufferedSize() const { return m_receive.GetSize(); }
 
 private:

@@ -74,7 +74,6 @@ public:
   virtual BOOL SetCodec(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags, DWORD dwZipFlags);
 
   DWORD GetBytesReceived() const { return m_dwBytesReceived; }
-  HWND GetSocketWindow() const { return m_hWnd; }
 
 protected:
   virtual BOOL Create(SOCKET hSocket, HWND hOwnerWnd, DWORD dwOwnerThread, BOOL bServerMode,

@@ -20,8 +20,6 @@ public:
   void OnProxyError(int nPendingOperation) override;
   void OnProxyBound(DWORD* pdwAddress, WORD* pwPort) override;
 
-  int GetSendCount() const { return m_nSendCount; }
-
 private:
   HANDLE m_hConnected;  // auto reset: the handshake is over, well or badly
   int m_nSendCount;

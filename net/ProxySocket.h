@@ -35,7 +35,6 @@ public:
 
   int GetProxyError() const { return m_nLastError; }
   int GetPendingOperation() const { return m_nPending; }
-  int GetProxyType() const { return m_nProxyType; }
 
 protected:
   void OnConnect(int nErrorCode) override;

@@ -199,10 +199,6 @@ BOOL CAsyncSocket::GetPeerName(SOCKADDR* pAddr, int* pnAddrLen) {
   return getpeername(m_hSocket, pAddr, pnAddrLen) != SOCKET_ERROR;
 }
 
-BOOL CAsyncSocket::GetSockName(SOCKADDR* pAddr, int* pnAddrLen) {
-  return getsockname(m_hSocket, pAddr, pnAddrLen) != SOCKET_ERROR;
-}
-
 void CAsyncSocket::OnReceive(int) {}
 void CAsyncSocket::OnSend(int) {}
 void CAsyncSocket::OnOutOfBandData(int) {}

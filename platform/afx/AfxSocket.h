@@ -34,7 +34,6 @@ public:
   virtual int Receive(void* pBuf, int nBufLen, int nFlags = 0);
   virtual int Send(const void* pBuf, int nBufLen, int nFlags = 0);
   BOOL GetPeerName(SOCKADDR* pAddr, int* pnAddrLen);
-  BOOL GetSockName(SOCKADDR* pAddr, int* pnAddrLen);
 
   static int GetLastError() { return WSAGetLastError(); }
   operator SOCKET() const { return m_hSocket; }

@@ -51,7 +51,6 @@ public:
   // Waits for the next message: 1 with one in out (the caller frees its payload), 0 when the
   // time ran out (milliseconds, -1 = forever), -1 when the client closed or sent a bad stream.
   int ReadMessage(PeerMessage& out, int nTimeoutMs);
-  BOOL HasGreeting() const { return m_assembler.IsGreetingDone(); }
   const std::string& GetGreeting() const { return m_strGreeting; }
 
   // A reply (packet type 2) to the request nRequestId.
@@ -61,7 +60,6 @@ public:
   // Bytes as they stand, for tests of broken streams.
   BOOL SendRawBytes(const void* pData, int nLength);
   void Close();
-  int GetDescriptor() const { return m_fd; }
 
 private:
   BOOL SendMessage(DWORD dwType, int nRequestId, DWORD dwExtra, const MessageRecord& record);
