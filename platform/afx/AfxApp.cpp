@@ -239,6 +239,12 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
   return AfxMessageBox(strText, nType, nIDHelp == (UINT)-1 ? nIDPrompt : nIDHelp);
 }
 
+BOOL AfxInitRichEdit()
+{
+  static HMODULE s_hRichEdit = ::LoadLibraryA("RICHED32.DLL");
+  return s_hRichEdit != NULL;
+}
+
 BOOL AfxInitRichEdit2()
 {
   static HMODULE s_hRichEdit = ::LoadLibraryA("RICHED20.DLL");

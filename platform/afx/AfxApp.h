@@ -137,5 +137,9 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 
 // Kept for the callers' sake: no OLE control is hosted, so there is nothing to enable.
 inline void AfxEnableControlContainer() {}
-// Loads the rich-edit 2.0 library ("RICHED20.DLL") once; FALSE when it cannot be loaded.
+// The framework's rich-edit start-up: loads the rich-edit library ("RICHED32.DLL") once for the
+// process; FALSE when it cannot be loaded.
+BOOL AfxInitRichEdit();
+// Loads the rich-edit 2.0 library ("RICHED20.DLL", class "RichEdit20A") once; FALSE when it
+// cannot be loaded.
 BOOL AfxInitRichEdit2();

@@ -245,6 +245,7 @@ END_MESSAGE_MAP()
 TEST(DemoWindowTest, RendersControlsAndOwnerDrawnColours)
 {
   TestInitApp();
+  EXPECT_TRUE(AfxInitRichEdit());
   CDemoWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), "演示", WS_POPUP | WS_BORDER | WS_VISIBLE,
                            40, 40, 400, 260, NULL, NULL));
