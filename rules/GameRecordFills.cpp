@@ -29,7 +29,8 @@ void CCardGameLogic::FillSnapshotCardLayer(BYTE* pBuffer, int nSize, int nViewer
   s.nDealStartChair = m_nDealStartChair;
   s.nFirstChair = m_nFirstChair;
   FillMinusOne(s.anBottom, MAX_BOTTOM_CARDS);
-  if (nViewer == m_nBanker) memcpy(s.anBottom, m_anBottomCards, sizeof(s.anBottom));
+  if (IsChairIndex(nViewer) && nViewer == m_nBanker)
+    memcpy(s.anBottom, m_anBottomCards, sizeof(s.anBottom));
   FillMinusOne(&s.anHands[0][0], MAX_CHAIRS * PLAY_BUFFER);
   if (!bHideHand && IsChairIndex(nViewer)) GetChairCards(nViewer, s.anHands[nViewer], PLAY_BUFFER);
   s.nBidCount = m_nBidCount;
