@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -251,4 +252,31 @@ TEST(PacketAssembler, EncodedMessageRoundTripsThroughDecodeMessage) {
   ASSERT_EQ(record.length, sink.m_pRecord->length);
   EXPECT_EQ(0, memcmp(strPayload.data(), sink.m_pRecord->payload, strPayload.size()));
   ReleaseSocketMessage(sink.m_pInfo, sink.m_pRecord);
+}
+
+// Damaged streams in random pieces: nothing overruns (the native build runs under ASan), and
+// the assembler never holds more than one packet of bytes it cannot yet frame.
+TEST(PacketAssembler, DamagedStreamsStayBounded) {
+  Bytes clean = Stream({{1, 5, 1, 0, std::string(300, 'a')}, {1, 5, 2, 1, "b"},
+                        {2, 9, 1, 0, "r1"}, {2, 9, 2, 1, "r2"}, {1, 6, 1, 1, "c"}});
+  uint32_t nSeed = 12345;
+  auto Next = [&nSeed] { nSeed = nSeed * 1103515245u + 12345u; return nSeed >> 8; };
+  for (int nRound = 0; nRound < 3000; ++nRound) {
+    Bytes stream = clean;
+    for (int i = 0, n = 1 + Next() % 4; i < n; ++i)
+      stream[Next() % stream.size()] ^= (BYTE)(1 + Next() % 255);
+    CPacketAssembler a(500, nRound % 2 == 1);
+    a.SetAwaitedReply(9);
+    CRecordingSink sink;
+    size_t nPos = 0;
+    while (nPos < stream.size()) {
+      size_t n = std::min<size_t>(1 + Next() % 97, stream.size() - nPos);
+      a.AppendReceived(&stream[nPos], (int)n);
+      a.Process(sink, 1, 1);
+      // Short of a whole packet (or, in server mode, of the greeting) plus one piece.
+      const int nFrame = nRound % 2 == 1 ? GREETING_MAX_LENGTH + 4 : 500 + PACKET_PREFIX_SIZE;
+      ASSERT_LE(a.GetBufferedSize(), nFrame + 97) << nRound;
+      nPos += n;
+    }
+  }
 }
