@@ -95,6 +95,13 @@ class CCardGameLogic : public CGameLogic {
   virtual int ValidatePlay(int nChair, const int* pIds, int nCount, int nType, int* pOutIds);
   // The card-game layers of the records (GameRecordFills.cpp).
   void FillSnapshotCardLayer(BYTE* pBuffer, int nSize, int nViewer, BOOL bHideHand);
+  // Round start, table records and settlement of the card game (RecordChain.cpp).
+  int StartNextRound(const void* pResult, int nSize) override;
+  int UpdateSeriesCount(const void* pResult, int nSize) override;
+  int GetSnapshotSize() override;
+  int FillSnapshot(void* pOut, int nSize, int nViewerChair, BOOL bHideHand) override;
+  int GetResultSize() override;
+  int FillResult(void* pResult, int nSize, int nChair) override;
 
  protected:
   BOOL IsChairIndex(int nChair) const { return nChair >= 0 && nChair < MAX_CHAIRS; }

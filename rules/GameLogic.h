@@ -7,6 +7,7 @@
 #include "net/SyncSection.h"
 #include "rules/Cards.h"
 #include "rules/RulesEnv.h"
+#include "rules/Settlement.h"
 #include "rules/TableUser.h"
 
 // Status bits of the table logic; the game classes add their own.
@@ -128,6 +129,75 @@ class CGameLogic {
   void FreeStoredResult();
 
   // -- round start, table records, settlement --
+  // Round start (RoundStart.cpp).
+  virtual int PrepareRound();
+  virtual int ThrowDice();
+  virtual int StartRound(int* pErrChair, int nStakeFactor, int nMinSilver, int nFeeRate,
+                         int nLeavePenaltyCap, int nCompensationPercent, int nSilverChangeLimit,
+                         int nFeeMode, int nFixedCharge, int nStakeLimit, int nDurationCap,
+                         int nGivenBaseScore, int nMinScore, int nMaxScore,
+                         int nPlayerRoundLimit, int nTableRoundLimit, int nChargeRate,
+                         int nChargeThreshold);
+  virtual int StartNextRound(const void* pResult, int nSize);
+  // Table records (TableRecords.cpp, MaskedSeats.cpp).
+  virtual int GetTableStateSize();
+  virtual int FillTableState(void* pOut, int nSize, int nArg3, int nArg4);
+  virtual int GetTableStateTag();
+  virtual int GetSnapshotSize();
+  virtual int FillSnapshot(void* pOut, int nSize, int nViewerChair, BOOL bHideHand);
+  virtual int FillPlayerList(void* pOut, const CLevelTitleMap* pTitles);
+  virtual BOOL AnyResultOverLimit(const void* pResult, int nSize);
+  virtual int GetMaskBufferSize();
+  virtual LPCSTR DefaultPlayerName(int nChair);
+  virtual int MaskPlayerList(void* pList, int nSize, int nViewerChair);
+  virtual int StoreMaskedLooks(const void* pList, int nSize, int nViewerChair);
+  virtual int MaskResultList(void* pOut, int nSize, int nValue, int nTableNo, int nViewerChair,
+                             BOOL bHideHand);
+  // Round log (RoundLog.cpp).
+  virtual int FillResultHeader(const void* pResult, int nSize, int nArg3, int nLogValue,
+                               void* pHeader, void* pRecords);
+  virtual int FillLogRecords(const void* pResult, int nSize, void* pRecords);
+  virtual int GetRoundDuration(int* pSeconds, int* pMinutes);
+  virtual int AddResultToTotals(const void* pRecords);
+  // Settlement (Settlement.cpp, SettlementFees.cpp, SettlementStakes.cpp).
+  virtual int GetResultSize();
+  virtual int FillResult(void* pResult, int nSize, int nChair);
+  virtual int AddDeltas(const int* pScoreStake, const int* pSilverStake, int* pScoreChange,
+                        int* pSilverChange);
+  virtual int CalcLevelDeltas(const void* pResult, int nSize, int nArg, int* pUnits);
+  virtual BOOL IsWinner(const void* pResult, int nSize, int nChair);
+  virtual int AdjustResultScores(const void* pResult, int nSize, int* pScoreChange,
+                                 int* pSilverChange);
+  virtual int RunLossRelief(void* pResult, int nSize, int* pScoreChange, int* pSilverChange);
+  virtual int CapLosses(const int* pHoldings, int* pChanges);
+  virtual int ComputeServiceFee(int* pChanges, int* pFees);
+  virtual int SplitCharges(const int* pValues, int* pRest, int nArg3, int* pCharges);
+  virtual int GetFeeCapPercent();
+  virtual int CheckZeroSum(int* pChanges, int* pFees, int nTotal);
+  virtual int SumChairs(const int* pValues);
+  virtual int ApplyResult(const void* pResult, int nSize);
+  virtual int ApplyResultNoScore(void* pResult, int nSize);
+  virtual int FillResultTitles(void* pResult, int nSize, const CLevelTitleMap* pTitles);
+  virtual int SetResultStake(void* pResult, int nSize, int nArg3);
+  virtual int EndRound(void* pResult, int nSize, int nChair, BOOL bNoScore,
+                       const CLevelTitleMap* pTitles);
+  virtual int ApplyStoredResult(const void* pBlock, int nBlockSize,
+                                const CLevelTitleMap* pTitles);
+  virtual int GetChairHoldings(void* pResult, int nSize);
+  virtual int CalcScoreMultiplier(int nGiven);
+  virtual int CalcSilverStake(int nStakeFactor);
+  virtual int GetStakeFactor(const int* pValues, int nTableNo);
+  virtual int GetLevel(int nValue, int nUnit);
+  virtual int UpdateLevels(const int* pValues, const int* pDeltas, int* pLevels);
+  virtual int GetLowestLevelValue(const int* pValues, int nUnused);
+  virtual int CalcLeavePenalty(int nChair, int nUnits, int* pCompensation);
+  virtual int GetShareFrom(int nChair, int nPayer, int nAmount);
+  // Loss relief (LossRelief.cpp); switched off in every class of this game.
+  virtual BOOL IsLossReliefEnabled();
+  virtual int ApplyLossRelief(void* pResult, int nSize, int* pChanges);
+  virtual int CalcLossRelief(int nLoss);
+  virtual int GetLossReliefTable(int* pChance, int* pShares, int* pRefunds, int n);
+  virtual int GetReliefList(DWORD* pIds, int* pAmounts);
 
  protected:
   // Drops every reference to a record that is about to be destroyed (chair slots, look-on maps).

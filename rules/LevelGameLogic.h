@@ -197,6 +197,12 @@ class CLevelGameLogic : public CCardGameLogic {
   // The level-game layers of the records (GameRecordFills.cpp).
   void FillSnapshotLevelLayer(BYTE* pSnapshot, int nSize, int nViewer, BOOL bHideHand);
   int FillResultLevelLayer(void* pResult, int nSize);
+  // Round start, table records and settlement of the level game (RecordChain.cpp).
+  int StartNextRound(const void* pResult, int nSize) override;
+  int GetSnapshotSize() override;
+  int FillSnapshot(void* pOut, int nSize, int nViewerChair, BOOL bHideHand) override;
+  int GetResultSize() override;
+  int FillResult(void* pResult, int nSize, int nChair) override;
 
  protected:
   // Moves the closed trick's points and point cards to its winner; nMultiple 0 for a trick

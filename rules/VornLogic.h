@@ -94,6 +94,9 @@ class CVornLogic : public CLevelGameLogic {
   // history after them.
   int FillResultLastTrick(void* pResult, int nSize);
   int FillResultHistory(void* pResult, int nSize);
+  // This game's result size and fill around the lower layers (RecordChain.cpp).
+  int GetResultSize() override;
+  int FillResult(void* pResult, int nSize, int nChair) override;
 
  public:
   char m_szRulesIni[MAX_PATH];  // set by the owner of a server-side object

@@ -1,0 +1,5 @@
+# Round start, table records, settlement, and whole series of self-played rounds.
+vorn_test(rules_table_tests TIMEOUT 300
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SettlementTests.cpp
+  LIBS vorn_rules)
