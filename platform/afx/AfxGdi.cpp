@@ -197,12 +197,18 @@ void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRigh
              clrTopLeft, clrBottomRight);
 }
 
+// A one-pixel frame: the top row and left column (but their last pixels) in the first colour,
+// the right column and bottom row in the second.
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
-  FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
-  FillSolidRect(x, y, 1, cy - 1, clrTopLeft);
-  FillSolidRect(x + cx, y, -1, cy, clrBottomRight);
-  FillSolidRect(x, y + cy, cx, -1, clrBottomRight);
+  RECT rcTop = {x, y, x + cx - 1, y + 1};
+  RECT rcLeft = {x, y, x + 1, y + cy - 1};
+  RECT rcRight = {x + cx - 1, y, x + cx, y + cy};
+  RECT rcBottom = {x, y + cy - 1, x + cx, y + cy};
+  FillSolidRect(&rcTop, clrTopLeft);
+  FillSolidRect(&rcLeft, clrTopLeft);
+  FillSolidRect(&rcRight, clrBottomRight);
+  FillSolidRect(&rcBottom, clrBottomRight);
 }
 
 BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,

@@ -32,6 +32,13 @@ END_MESSAGE_MAP()
 
 class CRoutingWnd : public CBaseTestWnd
 {
+public:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override
+  {
+    cs.dwExStyle |= WS_EX_TOOLWINDOW;
+    return CBaseTestWnd::PreCreateWindow(cs);
+  }
+  void PreSubclassWindow() override { Log("presubclass"); }
 protected:
   afx_msg LRESULT OnNcCreateMsg(WPARAM, LPARAM) { Log("nccreate"); return Default(); }
   afx_msg int OnCreate(LPCREATESTRUCT lpcs) { Log("create"); return CBaseTestWnd::OnCreate(lpcs); }
@@ -260,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoutingTest, ::testing::ValuesIn(kRoutingCases),
 TEST_F(RoutingTest, CreationMessagesReachTheObject)
 {
   // WM_NCCREATE is the first message of a window: the object must be bound before it.
-  ASSERT_GE(s_strCreateLog.size(), std::string("nccreate,create").size());
-  EXPECT_EQ("nccreate,create", s_strCreateLog.substr(0, 15));
+  ASSERT_GE(s_strCreateLog.size(), std::string("presubclass,nccreate,create").size());
+  EXPECT_EQ("presubclass,nccreate,create", s_strCreateLog.substr(0, 27));
+  EXPECT_TRUE(s_pParent->GetExStyle() & WS_EX_TOOLWINDOW);  // PreCreateWindow's change
   EXPECT_EQ(s_pParent, CWnd::FromHandlePermanent(s_pParent->m_hWnd));
   EXPECT_EQ(s_pButton10, CWnd::FromHandle(ChildWnd(10)));
 }
@@ -280,13 +288,13 @@ TEST(HandleMapTest, TemporarySubclassedAndDetachedWindows)
 
   // Subclassed, the window's messages reach the object's map; unsubclassed, they do not.
   CRoutingWnd wnd;
+  g_log.clear();
   ASSERT_TRUE(wnd.SubclassWindow(hWnd));
   EXPECT_EQ(&wnd, CWnd::FromHandle(hWnd));
-  g_log.clear();
   EXPECT_EQ(25, ::SendMessage(hWnd, WM_APP + 3, 5, 0));
   EXPECT_EQ(hWnd, wnd.UnsubclassWindow());
   EXPECT_EQ(0, ::SendMessage(hWnd, WM_APP + 3, 5, 0));
-  EXPECT_EQ("own", g_log);
+  EXPECT_EQ("presubclass,own", g_log);
 
   // Attach/Detach bind and unbind without touching the window.
   ASSERT_TRUE(wnd.Attach(hWnd));
