@@ -335,8 +335,8 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCSTR lpszText, LPCRECT lpRectTool, UINT
     ti.rect = *lpRectTool;
   else if (nIDTool != 0)
     ::GetClientRect(pWnd->GetSafeHwnd(), &ti.rect);
+  // No TTF_SUBCLASS: the owners relay the mouse messages themselves (RelayEvent).
   ti.lpszText = (LPSTR)lpszText;
-  ti.uFlags |= TTF_SUBCLASS;
   return (BOOL)SendMessage(TTM_ADDTOOLA, 0, (LPARAM)&ti);
 }
 

@@ -5,6 +5,7 @@
 #include "afx/AfxMenu.h"
 #include "afx/AfxState.h"
 
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 
@@ -256,8 +257,8 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
 
   HINSTANCE hInst = AfxGetInstanceHandle();
   char szName[96];
-  wsprintfA(szName, "Afx:%p:%x:%p:%p:%p", (void*)hInst, nClassStyle, (void*)hCursor,
-            (void*)hbrBackground, (void*)hIcon);
+  snprintf(szName, sizeof(szName), "Afx:%p:%x:%p:%p:%p", (void*)hInst, nClassStyle,
+           (void*)hCursor, (void*)hbrBackground, (void*)hIcon);
   WNDCLASS wndcls = {};
   wndcls.style = nClassStyle;
   wndcls.lpfnWndProc = ::DefWindowProcA;
@@ -551,9 +552,13 @@ CFont* CWnd::GetFont() const
   return CFont::FromHandle((HFONT)::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
 }
 
+const CWnd CWnd::wndTop(HWND_TOP);
+const CWnd CWnd::wndBottom(HWND_BOTTOM);
+const CWnd CWnd::wndTopMost(HWND_TOPMOST);
+const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
+
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
 {
-  // &CWnd::wndTop and friends are spelled as the special handles by the callers.
   return ::SetWindowPos(m_hWnd, pWndInsertAfter->GetSafeHwnd(), x, y, cx, cy, nFlags);
 }
 

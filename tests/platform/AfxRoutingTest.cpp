@@ -270,6 +270,9 @@ TEST_F(RoutingTest, CreationMessagesReachTheObject)
   ASSERT_GE(s_strCreateLog.size(), std::string("presubclass,nccreate,create").size());
   EXPECT_EQ("presubclass,nccreate,create", s_strCreateLog.substr(0, 27));
   EXPECT_TRUE(s_pParent->GetExStyle() & WS_EX_TOOLWINDOW);  // PreCreateWindow's change
+  // Each class style and brush is its own window class.
+  EXPECT_STRNE(AfxRegisterWndClass(0), AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_WINDOW + 1)));
+  EXPECT_STREQ(AfxRegisterWndClass(CS_DBLCLKS), AfxRegisterWndClass(CS_DBLCLKS));
   EXPECT_EQ(s_pParent, CWnd::FromHandlePermanent(s_pParent->m_hWnd));
   EXPECT_EQ(s_pButton10, CWnd::FromHandle(ChildWnd(10)));
 }
