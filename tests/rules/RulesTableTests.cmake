@@ -2,4 +2,6 @@
 vorn_test(rules_table_tests TIMEOUT 300
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettlementTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoundStartTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TableRecordTests.cpp
   LIBS vorn_rules)
