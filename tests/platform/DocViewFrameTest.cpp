@@ -561,21 +561,22 @@ TEST_F(DocViewFrameTest, BrowserStandInRecordsOnlyAllowedAddresses)
   std::vector<BYTE> rgb = CaptureWindow(m_hFrame, rectFrame, "docview_browser.png");
   ::SetWindowPos(m_hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-  // Inside the browser pane: the window colour as background and text pixels naming the page.
+  // Inside the browser pane: the window colour as background and the text naming the page.
   CRect rectPane;
   ::GetClientRect(pHtml->m_hWnd, &rectPane);
   ::MapWindowPoints(pHtml->m_hWnd, NULL, (LPPOINT)&rectPane, 2);
   rectPane.OffsetRect(-rectFrame.left, -rectFrame.top);
-  COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
-  COLORREF crText = ::GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
   int nBack = 0, nText = 0;
   for (int y = rectPane.top; y < rectPane.top + 20; ++y)
     for (int x = rectPane.left; x < rectPane.right; ++x) {
       const BYTE* p = &rgb[(y * rectFrame.Width() + x) * 3];
       COLORREF cr = RGB(p[0], p[1], p[2]);
       nBack += cr == crWindow;
-      nText += abs(p[0] - GetRValue(crText)) + abs(p[1] - GetGValue(crText)) +
-               abs(p[2] - GetBValue(crText)) < 200;
+      // Anti-aliased glyphs: anything clearly off the background.
+      int nToBack = abs(p[0] - GetRValue(crWindow)) + abs(p[1] - GetGValue(crWindow)) +
+                    abs(p[2] - GetBValue(crWindow));
+      nText += nToBack > 90;
     }
   EXPECT_GT(nBack, rectPane.Width() * 10);
   EXPECT_GT(nText, 30);
