@@ -8,6 +8,7 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/AfxDemoWindowTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/AfxAppTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/AfxGdiTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/AfxSignatureTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/AfxWinTest.rc
     LIBS vorn_afx)
 endif()
