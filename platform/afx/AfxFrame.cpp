@@ -106,10 +106,14 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
       return FALSE;
   }
   m_hMenuDefault = hMenu;
+  // rectDefault lets the system choose position and size.
+  BOOL bDefault = ::EqualRect(&rect, &rectDefault);
+  int x = bDefault ? CW_USEDEFAULT : rect.left, y = bDefault ? CW_USEDEFAULT : rect.top;
+  int cx = bDefault ? CW_USEDEFAULT : rect.right - rect.left;
+  int cy = bDefault ? CW_USEDEFAULT : rect.bottom - rect.top;
   // The window may free this object when it fails: nothing of it is touched afterwards.
-  return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
-                  hMenu, (LPVOID)pContext);
+  return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+                  pParentWnd->GetSafeHwnd(), hMenu, (LPVOID)pContext);
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
