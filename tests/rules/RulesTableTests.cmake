@@ -4,4 +4,5 @@ vorn_test(rules_table_tests TIMEOUT 300
     ${CMAKE_CURRENT_LIST_DIR}/SettlementTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoundStartTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TableRecordTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeriesSelfPlayTests.cpp
   LIBS vorn_rules)
