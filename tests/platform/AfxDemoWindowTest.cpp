@@ -247,7 +247,7 @@ TEST(DemoWindowTest, RendersControlsAndOwnerDrawnColours)
   TestInitApp();
   EXPECT_TRUE(AfxInitRichEdit());
   CDemoWnd wnd;
-  ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), "演示", WS_POPUP | WS_BORDER | WS_VISIBLE,
+  ASSERT_TRUE(wnd.CreateEx(WS_EX_TOPMOST, TestWndClass(), "演示", WS_POPUP | WS_BORDER | WS_VISIBLE,
                            40, 40, 400, 260, NULL, NULL));
   wnd.UpdateWindow();
   TestPumpUntil([] { return false; }, 300);  // let everything paint

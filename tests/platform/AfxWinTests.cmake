@@ -11,6 +11,8 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/AfxSignatureTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/AfxWinTest.rc
     LIBS vorn_afx)
+  # The demo test reads the screen back: no other test's windows may stand in front of it.
+  set_tests_properties(afx_win_tests PROPERTIES RUN_SERIAL TRUE)
 endif()
 
 # The same layer as a whole program: WinMain, the application object and its loop.
