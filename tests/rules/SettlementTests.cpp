@@ -65,13 +65,21 @@ TEST(SettlementStakes, SilverStakeByFeeModeAndLimit) {
   auto p = MakeLogic();
   SeatFour(*p, 2000000000, 2000000000, 2000000000, 2000000000);
   EXPECT_EQ(INT_MAX, p->CalcSilverStake(1000000)) << "the stake is computed in 64 bits";
+  auto q = MakeLogic();
+  SeatFour(*q, 800, 800, 800, 800);
+  q->m_nTableNo = 25;
+  EXPECT_EQ(3 * 8 * 3, q->CalcSilverStake(3)) << "the table number scales the stake";
+  q->m_bAllChairsOption2 = TRUE;
+  EXPECT_EQ(3 * 8, q->CalcSilverStake(3)) << "unless every chair has option 0x2";
 }
 
 TEST(SettlementFees, FeeModeSixOnWins) {
   struct { int nRate, nWin, nFee; } kCases[] = {
       {1, 100, 0},       {1, 150, 1},      {1, 10000, 100},   {1, 15000, 150},
       {1, 20000, 200},   {1, 20001, 400},  {1, 50000, 1500},  {1, 200000, 10000},
-      {2, 200000, 10000}, {2, 50000, 2500}, {100, 5000, 250}, {-3, 5000, 0}};
+      {2, 200000, 10000}, {2, 50000, 2500}, {100, 5000, 250}, {-3, 5000, 0},
+      // rate x units x 5 is beyond 32 bits; the cap still holds
+      {2000000, 200000, 10000}};
   for (const auto& c : kCases) {
     auto p = MakeLogic();
     p->m_anRoundSettings[RS_FEE_MODE] = 6;
