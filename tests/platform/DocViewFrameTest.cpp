@@ -210,6 +210,27 @@ BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
   ON_COMMAND(IDC_TESTBARBUTTON, OnBarButton)
 END_MESSAGE_MAP()
 
+// A frame whose client cannot be made.
+int g_nFailFramesAlive = 0;
+class CFailFrame : public CFrameWnd
+{
+  DECLARE_DYNCREATE(CFailFrame)
+public:
+  CFailFrame() { ++g_nFailFramesAlive; }
+  ~CFailFrame() override { --g_nFailFramesAlive; }
+
+protected:
+  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+  {
+    // One view made, then a failure: the view and the frame must both go.
+    return m_wndSplitter.CreateStatic(this, 1, 2) &&
+           m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CPaneForm), CSize(100, 0), pContext) &&
+           m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CPaneForm), CSize(100, 0), pContext);
+  }
+  CSplitterWnd m_wndSplitter;
+};
+IMPLEMENT_DYNCREATE(CFailFrame, CFrameWnd)
+
 void Pump()
 {
   MSG msg;
@@ -490,6 +511,36 @@ TEST_F(DocViewFrameTest, FormScrollsOnlyBeyondItsClientArea)
   pPane->SetScrollSizes(MM_TEXT, CSize(0, 0));
   EXPECT_FALSE(pPane->GetStyle() & (WS_VSCROLL | WS_HSCROLL));
   EXPECT_EQ(CPoint(0, 0), pPane->GetScrollPosition());
+}
+
+TEST_F(DocViewFrameTest, FailuresLeaveNothingBehind)
+{
+  CSingleDocTemplate failing(IDR_TESTFRAME, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CFailFrame),
+                             RUNTIME_CLASS(CTestView));
+  EXPECT_EQ(nullptr, failing.OpenDocumentFile(NULL));
+  EXPECT_EQ(0, g_nFailFramesAlive);
+  EXPECT_EQ(1, g_nDocuments);   // only the fixture's document
+  EXPECT_EQ(nullptr, failing.GetDocument());
+  EXPECT_EQ(m_pFrame, theApp.m_pMainWnd);
+
+  // The one template holds one document at a time.
+  CSingleDocTemplate* pSecond = new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CTestDoc),
+                                                       RUNTIME_CLASS(CTestFrame),
+                                                       RUNTIME_CLASS(CTestView));
+  CDocument* pDoc = pSecond->OpenDocumentFile(NULL, FALSE);
+  ASSERT_NE(nullptr, pDoc);
+  EXPECT_EQ(nullptr, pSecond->OpenDocumentFile(NULL, FALSE));
+  EXPECT_EQ(nullptr, pSecond->OpenDocumentFile("some.file", FALSE));
+  EXPECT_EQ(2, g_nDocuments);
+  CView* pView = pDoc->GetView(0);
+  ::DestroyWindow(pView->GetParentFrame()->m_hWnd);
+  Pump();
+  EXPECT_EQ(1, g_nDocuments);
+  delete pSecond;
+
+  CDialogBar bar;
+  EXPECT_FALSE(bar.Create(m_pFrame, 9999, CBRS_TOP, 9999));   // no such template
+  EXPECT_EQ(nullptr, bar.m_hWnd);
 }
 
 // Reads the frame's pixels from the screen; writes them as a PNG into the build's artifacts.
