@@ -167,9 +167,17 @@ class SelfPlay {
     ASSERT_EQ(400, nPoints);
     std::vector<BYTE> buf(sizeof(GameResultRecord), 0);
     GameResultRecord* r = (GameResultRecord*)buf.data();
-    ASSERT_EQ(1, p->FillResultLastTrick(r, (int)buf.size()));
-    ASSERT_EQ(1, p->FillResultLevelLayer(r, (int)buf.size()));
+    p->m_nBaseScore = 10;
+    ASSERT_EQ(2420, p->GetResultSize());
+    p->FillResult(r, (int)buf.size(), nLast);
     ASSERT_EQ(p->GetDefenderPoints(), r->nDefenderPoints);
+    int nUnits = 0;
+    for (int c = 0; c < 4; ++c) {
+      nUnits += r->anLevelUnits[c];
+      ASSERT_EQ(r->anLevelUnits[c] * 10, r->anScoreChange[c]);
+      ASSERT_EQ(r->anScoreChange[c], r->anScoreHistory[c][0]);
+    }
+    ASSERT_EQ(0, nUnits) << "the two sides' level units balance";
     ASSERT_GE(r->nLastTrickMultiple, 1);
     ASSERT_TRUE(r->nNextBanker >= 0 && r->nNextBanker < 4);
     for (int c = 0; c < 4; ++c) ASSERT_TRUE(r->anChairLevel[c] >= 2 && r->anChairLevel[c] <= 13);
