@@ -605,12 +605,36 @@ TEST_F(DocViewFrameTest, BrowserStandInRecordsOnlyAllowedAddresses)
   EXPECT_TRUE(pLoose->m_asked.empty());
   delete pLoose;
 
-  ::SetWindowPos(m_hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ::RedrawWindow(m_hFrame, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  Pump();
+  // Other tests may show windows on the same display: capture only while the pane is the
+  // window under every corner of it.
+  auto paneOnTop = [&]() {
+    CRect r;
+    ::GetWindowRect(pHtml->m_hWnd, &r);
+    r.DeflateRect(3, 3);
+    const POINT pts[] = {{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom},
+                         {r.right, r.bottom}, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
+    for (POINT pt : pts)
+      if (::WindowFromPoint(pt) != pHtml->m_hWnd)
+        return false;
+    return true;
+  };
   CRect rectFrame;
-  std::vector<BYTE> rgb = CaptureWindow(m_hFrame, rectFrame, "docview_browser.png");
+  std::vector<BYTE> rgb;
+  bool bOnTop = false;
+  for (int nTry = 0; nTry < 20 && !bOnTop; ++nTry) {
+    if (nTry > 0)
+      ::Sleep(250);
+    ::SetWindowPos(m_hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::RedrawWindow(m_hFrame, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    if (paneOnTop()) {
+      rgb = CaptureWindow(m_hFrame, rectFrame, "docview_browser.png");
+      bOnTop = paneOnTop();
+    }
+  }
   ::SetWindowPos(m_hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ASSERT_TRUE(bOnTop) << "the browser pane never came to the top of the display";
 
   // Inside the browser pane: the window colour as background and the text naming the page.
   CRect rectPane;
