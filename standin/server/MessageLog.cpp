@@ -1,0 +1,201 @@
+// The stand-in server's message log: header words and fields decoded by a table of layouts.
+#include "standin/server/MessageLog.h"
+
+#include "net/Packet.h"
+#include "standin/server/ServerProtocol.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+// One layout: "name@offset" words, "name@offset$len" texts, "name@offset*count" card lists
+// whose count is the named word that comes before them.
+struct FieldLayout {
+  DWORD dwId;
+  int nKind;  // 0 request or notification, 1 reply
+  const char* pszFields;
+};
+
+const FieldLayout kLayouts[] = {
+    {REQ_ENTER_GAME, 0, "user@0 flags@4 game@8 room@12 table@16 chair@20 lookon@56"},
+    {REQ_READY, 0, "user@0 room@4 table@8 chair@12"},
+    {REQ_READY_CHECKED, 0, "user@0 room@4 table@8 chair@12"},
+    {REQ_GAME_RUNNING, 0, "user@0 room@4 table@8 chair@12"},
+    {REQ_GAME_DATA, 0, "user@0 room@4 table@8 chair@12"},
+    {REQ_LEAVE_SEAT, 0, "user@0 room@4 table@8 chair@12 other@16 own_chair@24 own@28"},
+    {REQ_ASK_LEAVE, 0, "user@0 room@4 table@8 chair@12 other@16 own_chair@24 own@28"},
+    {REQ_CHAT, 0, "user@0 table@8 chair@12 text@48$62"},
+    {REQ_CHAT_QUIET, 0, "user@0 table@8 chair@12 text@48$62"},
+    {REQ_CALL_PLAYER, 0, "user@0 table@8 chair@12 called@16 called_chair@20"},
+    {REQ_VALUE_201180, 0, "user@0 table@8 chair@12 value@16"},
+    {REQ_NET_STATS, 0, "user@0 average@4 longest@8"},
+    {REQ_SAFEBOX_QUERY, 0, "user@0 game@4"},
+    {REQ_SAFEBOX_QUERY2, 0, "user@0 game@4"},
+    {REQ_SAFEBOX_DEPOSIT, 0, "user@0 table@12 chair@16 amount@20 silver@80 deposit@84"},
+    {REQ_SAFEBOX_WITHDRAW, 0, "user@0 table@12 chair@16 amount@20 check@24 silver@80"},
+    {REQ_CALL_TRUMP, 0, "user@0 table@8 chair@12 card@16 suit@20 rank@24 count@28 extra@32"},
+    {REQ_PLAY_CARDS, 0, "user@0 table@8 chair@12 own_chair@24 own@28 type@80 n@100 cards@104*"},
+    {REQ_ASK_SEE_CARDS, 0, "user@0 table@8 chair@12"},
+    {REQ_ANSWER_LOOK_ON, 0, "user@0 chair@12 looker@16 agree@20"},
+    {REQ_EXIT, 0, "user@0 chair@12 reason@16$64"},
+    {REQ_EXIT_ANSWER, 0, "user@0 chair@12 requester@16 agree@20"},
+    {REQ_CONNECTIONS, 0, "user@0 table@8 chair@12"},
+    {NOTE_PLAYER_LEFT, 0, "user@0 chair@4 table@28"},
+    {NOTE_PLAYER_SEATED, 0, "user@0 table@12 chair@16 name@36$32 silver@84 score@92"},
+    {NOTE_LOOKER_LEFT, 0, "user@0"},
+    {NOTE_SCORES, 0, "n@0"},
+    {NOTE_ROUND_START, 0,
+     "round@0 banker@16 active@20 deal_start@24 trump@32 level@36 throw_wait@40"},
+    {NOTE_RESULT, 0, "end@0 flags@4 banker@16 defender_points@580 next_banker@756"},
+    {NOTE_TRICK, 0, "chair@0 p0@4 p1@8 p2@12 p3@16"},
+    {NOTE_SAFEBOX, 0, "user@0 chair@4 kind@8 amount@12 silver@16"},
+    {NOTE_PLAYED, 0, "user@0 chair@4 next@8 complete@12 type@16 left@20 first@60 n@80 cards@84*"},
+    {NOTE_THROW_FAILED, 0, "user@0 chair@4 n@80 cards@84*"},
+    {NOTE_WATCHED_HAND, 0, "user@0 chair@4 n@8 cards@12*"},
+    {NOTE_TRUMP_CALLED, 0, "user@0 chair@4 card@8 suit@12 rank@16 count@20"},
+    {NOTE_CALL_ENDED, 0, "banker@0 chair@4 card@8 trump@12 count@20"},
+    {NOTE_LOOK_PERMISSION, 0, "user@0 looker@16 allowed@20"},
+    {NOTE_CONNECTIONS, 0, "off0@16 off1@20 off2@24 off3@28"},
+    {NOTE_TAKEN_OVER, 0, "chair@0"},
+    {REQ_VERSION, 1, "major@0 minor@4"},
+    {REQ_PLAY_CARDS, 1, "next@0 leads@4 n@16 cards@20*"},
+    {REQ_ENTER_GAME, 1, "table@4 n@8"},
+    {REQ_SAFEBOX_QUERY, 1, "safe@0"},
+    {REQ_SAFEBOX_QUERY2, 1, "safe@0"},
+};
+
+BOOL ReadWordAt(const BYTE* p, int n, int nOffset, int32_t* pValue) {
+  if (nOffset < 0 || nOffset + 4 > n) return FALSE;
+  *pValue = (int32_t)ReadLe32(p + nOffset);
+  return TRUE;
+}
+
+}  // namespace
+
+CMessageLog::CMessageLog() : m_pFile(NULL), m_bEchoRefusals(FALSE) {}
+
+CMessageLog::~CMessageLog() { Close(); }
+
+BOOL CMessageLog::Open(const std::string& strPath, BOOL bEchoRefusals) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_bEchoRefusals = bEchoRefusals;
+  if (strPath.empty()) return TRUE;
+  m_pFile = fopen(strPath.c_str(), "a");
+  return m_pFile != NULL;
+}
+
+void CMessageLog::Close() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_pFile) fclose(m_pFile);
+  m_pFile = NULL;
+}
+
+void CMessageLog::WriteLine(const char* pszText, BOOL bEcho) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tmNow;
+  localtime_r(&ts.tv_sec, &tmNow);
+  char szStamp[32];
+  snprintf(szStamp, sizeof(szStamp), "%02d:%02d:%02d.%03ld", tmNow.tm_hour, tmNow.tm_min,
+           tmNow.tm_sec, ts.tv_nsec / 1000000);
+  if (m_pFile) {
+    fprintf(m_pFile, "%s %s\n", szStamp, pszText);
+    fflush(m_pFile);
+  }
+  if (bEcho) fprintf(stderr, "vorn_server: %s\n", pszText);
+}
+
+std::string CMessageLog::DecodeFields(DWORD dwId, BOOL bReply, const BYTE* p, int n) {
+  const FieldLayout* pLayout = NULL;
+  for (const FieldLayout& layout : kLayouts)
+    if (layout.dwId == dwId && layout.nKind == (bReply ? 1 : 0)) pLayout = &layout;
+  std::string out;
+  char szField[128];
+  if (pLayout == NULL) {
+    for (int i = 0; i < 8 && i * 4 + 4 <= n; ++i) {
+      snprintf(szField, sizeof(szField), "%sw%d=%d", i ? " " : "", i, (int)ReadLe32(p + i * 4));
+      out += szField;
+    }
+    return out;
+  }
+  int32_t nLastWord = 0;
+  const char* pszCursor = pLayout->pszFields;
+  while (*pszCursor) {
+    char szName[32] = {};
+    int nOffset = 0, nTextLen = 0, nUsed = 0;
+    char cKind = 0;
+    if (sscanf(pszCursor, " %31[^@]@%d%n", szName, &nOffset, &nUsed) < 2) break;
+    pszCursor += nUsed;
+    if (*pszCursor == '$' || *pszCursor == '*') {
+      cKind = *pszCursor++;
+      if (cKind == '$' && sscanf(pszCursor, "%d%n", &nTextLen, &nUsed) == 1) pszCursor += nUsed;
+    }
+    if (!out.empty()) out += ' ';
+    out += szName;
+    out += '=';
+    if (cKind == '$') {
+      // Text of at most nTextLen bytes, ending at its NUL or the payload.
+      std::string strText;
+      for (int i = 0; i < nTextLen && nOffset + i < n && p[nOffset + i]; ++i)
+        strText += (char)p[nOffset + i];
+      out += '"' + strText + '"';
+    } else if (cKind == '*') {
+      out += '[';
+      for (int i = 0; i < nLastWord && i < MAX_PLAY_CARDS; ++i) {
+        int32_t nCard = 0;
+        if (!ReadWordAt(p, n, nOffset + 4 * i, &nCard)) break;
+        snprintf(szField, sizeof(szField), "%s%d", i ? "," : "", nCard);
+        out += szField;
+      }
+      out += ']';
+    } else {
+      int32_t nValue = 0;
+      if (ReadWordAt(p, n, nOffset, &nValue)) {
+        snprintf(szField, sizeof(szField), "%d", nValue);
+        out += szField;
+        nLastWord = nValue;
+      } else {
+        out += '-';
+      }
+    }
+  }
+  return out;
+}
+
+void CMessageLog::Message(const char* pszDirection, int nClient, int nPacketType,
+                          int nRequestId, DWORD dwWord1, const BYTE* pPayload, int nLength) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pFile == NULL) return;
+  }
+  std::string strFields = DecodeFields(dwWord1, nPacketType == PACKET_REPLY ? TRUE : FALSE,
+                                       pPayload, nLength);
+  char szHead[160];
+  snprintf(szHead, sizeof(szHead), "%s client=%d type=%d request=%d word1=%u len=%d | ",
+           pszDirection, nClient, nPacketType, nRequestId, (unsigned)dwWord1, nLength);
+  WriteLine((szHead + strFields).c_str(), FALSE);
+}
+
+void CMessageLog::Line(const char* pszFormat, ...) {
+  char szText[1024];
+  va_list args;
+  va_start(args, pszFormat);
+  vsnprintf(szText, sizeof(szText), pszFormat, args);
+  va_end(args);
+  WriteLine(szText, FALSE);
+}
+
+void CMessageLog::Refusal(int nClient, DWORD dwRequest, const char* pszFormat, ...) {
+  char szText[768];
+  va_list args;
+  va_start(args, pszFormat);
+  vsnprintf(szText, sizeof(szText), pszFormat, args);
+  va_end(args);
+  char szLine[1024];
+  snprintf(szLine, sizeof(szLine), "refused client=%d request=%u: %s", nClient,
+           (unsigned)dwRequest, szText);
+  WriteLine(szLine, m_bEchoRefusals);
+}

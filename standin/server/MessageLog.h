@@ -1,0 +1,38 @@
+// Log of the stand-in server: every message in and out with its header words and decoded
+// fields, and one line for every refused request. Callable from any thread.
+#pragma once
+
+#include "compat/Win32Compat.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+class CMessageLog {
+public:
+  CMessageLog();
+  ~CMessageLog();
+
+  // Opens (appends to) the file; an empty path logs messages nowhere. Refusal lines also go
+  // to stderr when bEchoRefusals is set.
+  BOOL Open(const std::string& strPath, BOOL bEchoRefusals);
+  void Close();
+
+  // "in"/"out", the client, the packet type (1 message, 2 reply), the packet's request id,
+  // head word 1 (request id, reply code or notification id) and the payload.
+  void Message(const char* pszDirection, int nClient, int nPacketType, int nRequestId,
+               DWORD dwWord1, const BYTE* pPayload, int nLength);
+  void Line(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
+  void Refusal(int nClient, DWORD dwRequest, const char* pszFormat, ...)
+      __attribute__((format(printf, 4, 5)));
+
+  // The decoded fields of a payload of this id, as "name=value ..." (used by the tests too).
+  static std::string DecodeFields(DWORD dwId, BOOL bReply, const BYTE* pPayload, int nLength);
+
+private:
+  void WriteLine(const char* pszText, BOOL bEcho);
+
+  std::mutex m_mutex;
+  FILE* m_pFile;
+  BOOL m_bEchoRefusals;
+};

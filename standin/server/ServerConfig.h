@@ -1,0 +1,34 @@
+// Settings of the stand-in game server: the tester's command line and the deployment's
+// connection key.
+#pragma once
+
+#include "compat/Win32Compat.h"
+
+#include <string>
+
+const int CONNECTION_KEY_BYTES = 128;
+
+struct ServerConfig {
+  int nPort = 0;              // 0: any free port (see strPortFile)
+  int nHumanSeats = 1;        // chairs kept for people; bots take the others
+  DWORD dwSeed = 1;           // seed of the deals
+  int nClockSeconds = 30;     // a person's time for a play before the server plays for them
+  int nBotDelayMs = 800;      // a bot's thinking time
+  int nDealMs = 22000;        // the client's deal animation, added to the calling time
+  int nRulesClockScale = 1;   // tests speed up the rules' clock that judges call times
+  std::string strMessageLog;  // every message in and out; empty: none
+  std::string strKeyFile;     // the deployment's key settings
+  std::string strPortFile;    // the port actually bound is written here
+  BYTE abKey[CONNECTION_KEY_BYTES] = {};
+};
+
+// Reads the command line:
+//   vorn_server --port N --humans N --seed N --clock S [--log FILE] [--keys FILE]
+//               [--bot-ms N] [--deal-ms N] [--port-file FILE]
+// FALSE with a message in strError for an unknown option or a value out of range.
+BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& strError);
+
+// Reads the connection key from section "Keys", key "Connection" of an INI file: 256
+// hexadecimal digits, 128 bytes. FALSE (key zeroed) when the file or the value is missing or
+// malformed. The key is never written to any log.
+BOOL LoadConnectionKey(LPCSTR pszPath, BYTE* pKey);

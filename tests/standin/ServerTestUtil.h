@@ -1,0 +1,93 @@
+// The stand-in server run in-process on its own thread for a test, and the bodies the client
+// sends.
+#pragma once
+
+#include "standin/server/GameServer.h"
+#include "TestClient.h"
+
+#include <memory>
+#include <thread>
+
+namespace server_test {
+
+// Key of these tests only.
+inline const BYTE* TestKey() {
+  static BYTE abKey[CONNECTION_KEY_BYTES];
+  for (int i = 0; i < CONNECTION_KEY_BYTES; ++i) abKey[i] = (BYTE)(0xA5 ^ (i * 7));
+  return abKey;
+}
+
+inline ServerConfig FastConfig(int nHumans) {
+  ServerConfig config;
+  config.nHumanSeats = nHumans;
+  config.dwSeed = 7;
+  config.nClockSeconds = 20;
+  config.nBotDelayMs = 0;
+  config.nDealMs = 0;
+  config.nRulesClockScale = 1000;  // calls right after the deal pass the rules' time check
+  memcpy(config.abKey, TestKey(), CONNECTION_KEY_BYTES);
+  return config;
+}
+
+class CRunningServer {
+public:
+  explicit CRunningServer(const ServerConfig& config) : m_server(config) {
+    m_bStarted = m_server.Start();
+    if (m_bStarted) m_thread = std::thread([this] { m_server.Run(); });
+  }
+  ~CRunningServer() {
+    m_server.Stop();
+    if (m_thread.joinable()) m_thread.join();
+  }
+  BOOL IsStarted() const { return m_bStarted; }
+  int GetPort() const { return m_server.GetPort(); }
+
+private:
+  CGameServer m_server;
+  BOOL m_bStarted;
+  std::thread m_thread;
+};
+
+const int kTable = 5;
+const int kRoom = 12;
+
+inline std::vector<BYTE> EnterBody(int nUser, int nChair, int nLookOn = 0) {
+  std::vector<BYTE> body(BODY_ENTER, 0);
+  PutWord(body, 0, nUser);
+  PutWord(body, 12, kRoom);
+  PutWord(body, 16, kTable);
+  PutWord(body, 20, nChair);
+  PutWord(body, 56, nLookOn);
+  return body;
+}
+
+inline std::vector<BYTE> HeadBody(int nUser, int nChair, int nSize = BODY_HEAD) {
+  return Words({nUser, kRoom, kTable, nChair}, nSize);
+}
+
+inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>& ids,
+                                  int nPlayChair = -1, int nPlayUser = -1) {
+  std::vector<BYTE> body(BODY_PLAY_FIXED + 4 * ids.size(), 0);
+  PutWord(body, 0, nPlayUser < 0 ? nUser : nPlayUser);
+  PutWord(body, 4, kRoom);
+  PutWord(body, 8, kTable);
+  PutWord(body, 12, nPlayChair < 0 ? nChair : nPlayChair);
+  PutWord(body, 20, kTable);
+  PutWord(body, 24, nChair);
+  PutWord(body, 28, nUser);
+  PutWord(body, 100, (int)ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) PutWord(body, BODY_PLAY_FIXED + 4 * (int)i, ids[i]);
+  return body;
+}
+
+inline std::vector<BYTE> CallBody(int nUser, int nChair, int nCard, int nCount) {
+  std::vector<BYTE> body = HeadBody(nUser, nChair, BODY_CALL_TRUMP);
+  PutWord(body, 16, nCount ? nCard : 0);
+  PutWord(body, 20, nCount ? GetCardSuit(nCard) : 0);
+  PutWord(body, 24, nCount ? GetCardRank(nCard) : 0);
+  PutWord(body, 28, nCount);
+  PutWord(body, 32, -1);
+  return body;
+}
+
+}  // namespace server_test
