@@ -145,6 +145,7 @@ class CGameLogic {
   virtual int GetTableStateTag();
   virtual int GetSnapshotSize();
   virtual int FillSnapshot(void* pOut, int nSize, int nViewerChair, BOOL bHideHand);
+  // pOut is a PlayerListRecord; pTitles may be null (no titles).
   virtual int FillPlayerList(void* pOut, const CLevelTitleMap* pTitles);
   virtual BOOL AnyResultOverLimit(const void* pResult, int nSize);
   virtual int GetMaskBufferSize();
@@ -154,6 +155,7 @@ class CGameLogic {
   virtual int MaskResultList(void* pOut, int nSize, int nValue, int nTableNo, int nViewerChair,
                              BOOL bHideHand);
   // Round log (RoundLog.cpp).
+  // pHeader is a RoundLogHeader, pRecords one RoundLogRecord per chair.
   virtual int FillResultHeader(const void* pResult, int nSize, int nArg3, int nLogValue,
                                void* pHeader, void* pRecords);
   virtual int FillLogRecords(const void* pResult, int nSize, void* pRecords);
@@ -181,6 +183,7 @@ class CGameLogic {
   virtual int SetResultStake(void* pResult, int nSize, int nArg3);
   virtual int EndRound(void* pResult, int nSize, int nChair, BOOL bNoScore,
                        const CLevelTitleMap* pTitles);
+  // pBlock: a RoundLogHeader and one RoundLogRecord per chair, nBlockSize bytes in all.
   virtual int ApplyStoredResult(const void* pBlock, int nBlockSize,
                                 const CLevelTitleMap* pTitles);
   virtual int GetChairHoldings(void* pResult, int nSize);
