@@ -101,14 +101,21 @@ BOOL CTestClient::Send(DWORD dwId, const std::vector<BYTE>& body) {
 
 BOOL CTestClient::Request(DWORD dwId, const std::vector<BYTE>& body, TestMessage* pReply,
                           int nTimeoutMs) {
-  m_bHaveReply = FALSE;
   if (!SendRaw(BuildRequestBytes(dwId, body, TRUE))) return FALSE;
+  TestMessage reply;
+  if (!WaitReply(reply, nTimeoutMs)) return FALSE;
+  if (pReply) *pReply = reply;
+  return TRUE;
+}
+
+BOOL CTestClient::WaitReply(TestMessage& out, int nTimeoutMs) {
   long long nEnd = NowMs() + nTimeoutMs;
   while (!m_bHaveReply) {
     long long nLeft = nEnd - NowMs();
     if (nLeft <= 0 || !Pump((int)nLeft)) return FALSE;
   }
-  if (pReply) *pReply = m_reply;
+  m_bHaveReply = FALSE;
+  out = m_reply;
   return TRUE;
 }
 

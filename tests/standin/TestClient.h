@@ -31,6 +31,8 @@ public:
   BOOL Request(DWORD dwId, const std::vector<BYTE>& body, TestMessage* pReply,
                int nTimeoutMs = 5000);
   BOOL Send(DWORD dwId, const std::vector<BYTE>& body);
+  // The reply to the last request built with a reply wanted.
+  BOOL WaitReply(TestMessage& out, int nTimeoutMs);
   // Packets as the client would send them, then spoiled by the caller (bad CRC and so on).
   std::vector<BYTE> BuildRequestBytes(DWORD dwId, const std::vector<BYTE>& body, BOOL bReply);
   BOOL SendRaw(const std::vector<BYTE>& bytes);
