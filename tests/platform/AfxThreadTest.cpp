@@ -93,3 +93,25 @@ TEST(ThreadTest, WorkerFunctionRunsWithItsArgument)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThreadTest, RuntimeClassesCreateAndCheckKinds)
+{
+  // A window class is dynamic but not a thread: AfxBeginThread refuses it and frees it.
+  EXPECT_EQ(NULL, AfxBeginThread(RUNTIME_CLASS(CWnd)));
+  CObject* pObject = RUNTIME_CLASS(CPingThread)->CreateObject();
+  ASSERT_TRUE(pObject != NULL);
+  EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CWinThread)));
+  EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CCmdTarget)));
+  EXPECT_FALSE(pObject->IsKindOf(RUNTIME_CLASS(CWnd)));
+  EXPECT_EQ(NULL, DYNAMIC_DOWNCAST(CWnd, pObject));
+  EXPECT_STREQ("CPingThread", pObject->GetRuntimeClass()->m_lpszClassName);
+  g_hThreadDeleted = ::CreateEvent(NULL, TRUE, FALSE, NULL);
+  delete pObject;
+  ::CloseHandle(g_hThreadDeleted);
+  // Dynamic but not creatable by class.
+  EXPECT_EQ(NULL, RUNTIME_CLASS(CWinThread)->CreateObject());
+}
+
+}  // namespace
