@@ -84,6 +84,7 @@ enum AfxSig : UINT_PTR
   AfxSig_is,       // int (LPCREATESTRUCT)             ON_WM_CREATE
   AfxSig_vwii,     // void (UINT, int, int)            ON_WM_SIZE
   AfxSig_vt,       // void (UINT_PTR)                  ON_WM_TIMER
+  AfxSig_vw,       // void (UINT)                      ON_WM_TIMER (older handlers)
   AfxSig_bD,       // BOOL (CDC*)                      ON_WM_ERASEBKGND
   AfxSig_hDWw,     // HBRUSH (CDC*, CWnd*, UINT)       ON_WM_CTLCOLOR
   AfxSig_hDw,      // HBRUSH (CDC*, UINT)              ON_WM_CTLCOLOR_REFLECT
@@ -94,6 +95,7 @@ enum AfxSig : UINT_PTR
   AfxSig_vbw,      // void (BOOL, UINT)                ON_WM_SHOWWINDOW
   AfxSig_vPOS,     // void (WINDOWPOS*)                ON_WM_WINDOWPOSCHANGING/CHANGED
   AfxSig_lp,       // LRESULT (CPoint)                 ON_WM_NCHITTEST
+  AfxSig_wp,       // UINT (CPoint)                    ON_WM_NCHITTEST (older handlers)
   AfxSig_iWww,     // int (CWnd*, UINT, UINT)          ON_WM_MOUSEACTIVATE
   AfxSig_bWCDS,    // BOOL (CWnd*, COPYDATASTRUCT*)    ON_WM_COPYDATA
   AfxSig_wv,       // UINT ()                          ON_WM_GETDLGCODE
@@ -186,7 +188,18 @@ protected: \
 #define ON_WM_CREATE() AFX_WM_ENTRY(WM_CREATE, AfxSig_is, int (CWnd::*)(LPCREATESTRUCT), OnCreate)
 #define ON_WM_DESTROY() AFX_WM_ENTRY(WM_DESTROY, AfxSig_vv, void (CWnd::*)(), OnDestroy)
 #define ON_WM_SIZE() AFX_WM_ENTRY(WM_SIZE, AfxSig_vwii, void (CWnd::*)(UINT, int, int), OnSize)
-#define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, AfxSig_vt, void (CWnd::*)(UINT_PTR), OnTimer)
+// OnTimer takes the timer id as UINT_PTR or, as older code writes it, as UINT.
+template <typename T>
+inline AFX_MSGMAP_ENTRY AfxTimerEntry(void (T::*pfn)(UINT_PTR))
+{
+  return {WM_TIMER, 0, 0, 0, AfxSig_vt, AfxMsgToPMSG(static_cast<void (CWnd::*)(UINT_PTR)>(pfn))};
+}
+template <typename T>
+inline AFX_MSGMAP_ENTRY AfxTimerEntry(void (T::*pfn)(UINT))
+{
+  return {WM_TIMER, 0, 0, 0, AfxSig_vw, AfxMsgToPMSG(static_cast<void (CWnd::*)(UINT)>(pfn))};
+}
+#define ON_WM_TIMER() AfxTimerEntry(&ThisClass::OnTimer),
 #define ON_WM_PAINT() AFX_WM_ENTRY(WM_PAINT, AfxSig_vv, void (CWnd::*)(), OnPaint)
 #define ON_WM_ERASEBKGND() AFX_WM_ENTRY(WM_ERASEBKGND, AfxSig_bD, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
 #define ON_WM_CTLCOLOR() \
@@ -211,7 +224,18 @@ protected: \
   AFX_WM_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
 #define ON_WM_WINDOWPOSCHANGED() \
   AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanged)
-#define ON_WM_NCHITTEST() AFX_WM_ENTRY(WM_NCHITTEST, AfxSig_lp, LRESULT (CWnd::*)(CPoint), OnNcHitTest)
+// OnNcHitTest answers LRESULT or, as older code writes it, UINT.
+template <typename T>
+inline AFX_MSGMAP_ENTRY AfxNcHitTestEntry(LRESULT (T::*pfn)(CPoint))
+{
+  return {WM_NCHITTEST, 0, 0, 0, AfxSig_lp, AfxMsgToPMSG(static_cast<LRESULT (CWnd::*)(CPoint)>(pfn))};
+}
+template <typename T>
+inline AFX_MSGMAP_ENTRY AfxNcHitTestEntry(UINT (T::*pfn)(CPoint))
+{
+  return {WM_NCHITTEST, 0, 0, 0, AfxSig_wp, AfxMsgToPMSG(static_cast<UINT (CWnd::*)(CPoint)>(pfn))};
+}
+#define ON_WM_NCHITTEST() AfxNcHitTestEntry(&ThisClass::OnNcHitTest),
 #define ON_WM_MOUSEACTIVATE() \
   AFX_WM_ENTRY(WM_MOUSEACTIVATE, AfxSig_iWww, int (CWnd::*)(CWnd*, UINT, UINT), OnMouseActivate)
 #define ON_WM_COPYDATA() \

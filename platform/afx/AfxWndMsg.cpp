@@ -202,6 +202,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   case AfxSig_vt:
     (this->*AfxMsgFromPMSG<void (CWnd::*)(UINT_PTR)>(pfn))((UINT_PTR)wParam);
     break;
+  case AfxSig_vw:
+    (this->*AfxMsgFromPMSG<void (CWnd::*)(UINT)>(pfn))((UINT)wParam);
+    break;
+  case AfxSig_wp:
+    lResult = (this->*AfxMsgFromPMSG<UINT (CWnd::*)(CPoint)>(pfn))(CPoint(lParam));
+    break;
   case AfxSig_bD:
     lResult = (this->*AfxMsgFromPMSG<BOOL (CWnd::*)(CDC*)>(pfn))(CDC::FromHandle((HDC)wParam));
     break;

@@ -221,3 +221,33 @@ TEST_F(SignatureTest, PointerParameters)
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers written with the older spellings of two signatures.
+class COldStyleWnd : public CWnd
+{
+protected:
+  afx_msg void OnTimer(UINT nIDEvent) { Call("old timer %u", nIDEvent); }
+  afx_msg UINT OnNcHitTest(CPoint pt) { Call("old hittest %d %d", pt.x, pt.y); return HTBOTTOM; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(COldStyleWnd, CWnd)
+  ON_WM_TIMER()
+  ON_WM_NCHITTEST()
+END_MESSAGE_MAP()
+
+TEST(SignatureOldStyleTest, TimerIdAsUintAndHitTestAsUint)
+{
+  TestInitApp();
+  COldStyleWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), "old", WS_OVERLAPPED, 0, 0, 50, 50, NULL, NULL));
+  AfxWndProc(wnd.m_hWnd, WM_TIMER, 12, 0);
+  EXPECT_EQ("old timer 12", g_strCall);
+  EXPECT_EQ(HTBOTTOM, AfxWndProc(wnd.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM((WORD)-4, 9)));
+  EXPECT_EQ("old hittest -4 9", g_strCall);
+  wnd.DestroyWindow();
+}
+
+}  // namespace
