@@ -96,7 +96,7 @@ BOOL CGameServer::ServeClient(int nClient, ClientLink& link) {
       out.length = (int32_t)reply.payload.size();
       out.payload = reply.payload.empty() ? NULL : reply.payload.data();
       m_log.Message("out", nClient, PACKET_REPLY, m.nRequestId, reply.dwCode, out.payload,
-                    out.length);
+                    out.length, dwRequest);
       if (!conn.SendReply(m.nRequestId, out)) return FALSE;
     }
   }

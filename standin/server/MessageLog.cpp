@@ -166,13 +166,14 @@ std::string CMessageLog::DecodeFields(DWORD dwId, BOOL bReply, const BYTE* p, in
 }
 
 void CMessageLog::Message(const char* pszDirection, int nClient, int nPacketType,
-                          int nRequestId, DWORD dwWord1, const BYTE* pPayload, int nLength) {
+                          int nRequestId, DWORD dwWord1, const BYTE* pPayload, int nLength,
+                          DWORD dwAnswered) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pFile == NULL) return;
   }
-  std::string strFields = DecodeFields(dwWord1, nPacketType == PACKET_REPLY ? TRUE : FALSE,
-                                       pPayload, nLength);
+  BOOL bReply = nPacketType == PACKET_REPLY;
+  std::string strFields = DecodeFields(bReply ? dwAnswered : dwWord1, bReply, pPayload, nLength);
   char szHead[160];
   snprintf(szHead, sizeof(szHead), "%s client=%d type=%d request=%d word1=%u len=%d | ",
            pszDirection, nClient, nPacketType, nRequestId, (unsigned)dwWord1, nLength);

@@ -19,9 +19,10 @@ public:
   void Close();
 
   // "in"/"out", the client, the packet type (1 message, 2 reply), the packet's request id,
-  // head word 1 (request id, reply code or notification id) and the payload.
+  // head word 1 (request id, reply code or notification id) and the payload; a reply's
+  // fields are decoded by the layout of the request it answers (dwAnswered).
   void Message(const char* pszDirection, int nClient, int nPacketType, int nRequestId,
-               DWORD dwWord1, const BYTE* pPayload, int nLength);
+               DWORD dwWord1, const BYTE* pPayload, int nLength, DWORD dwAnswered = 0);
   void Line(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
   void Refusal(int nClient, DWORD dwRequest, const char* pszFormat, ...)
       __attribute__((format(printf, 4, 5)));

@@ -115,8 +115,12 @@ void CServerTable::ArmTurnClock() {
 void CServerTable::RunBots() {
   if ((int)(m_dwNow - m_dwBotDue) < 0) return;
   if (m_ePhase == PHASE_CALLING) {
-    for (int c = 0; c < TABLE_CHAIRS; ++c)
-      if (m_aSeats[c].bBot) BotCall(c);
+    for (int c = 0; c < TABLE_CHAIRS; ++c) {
+      if (m_aSeats[c].bBot)
+        BotCall(c);
+      else if (m_aSeats[c].nClient < 0)
+        PassFor(c);  // a person who left the round calls nothing
+    }
     TryEndCalls();
   } else if (m_ePhase == PHASE_PLAYING) {
     int nActive = m_pLogic->GetActiveChair();

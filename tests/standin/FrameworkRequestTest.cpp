@@ -1,0 +1,226 @@
+// The framework and game requests around a round: replies, codes and the notifications they
+// push to the player and to a looker-on; the command line, the key file and the message log.
+#include "ScriptedPlayer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using namespace server_test;
+
+namespace {
+
+const int kLooker = 3001;
+
+class FrameworkRequests : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_pServer.reset(new CRunningServer(FastConfig(1)));
+    ASSERT_TRUE(m_pServer->IsStarted());
+    ASSERT_TRUE(m_player.Connect(m_pServer->GetPort()));
+    ASSERT_TRUE(m_looker.Connect(m_pServer->GetPort()));
+    TestMessage r;
+    ASSERT_TRUE(m_player.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
+    ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
+    ASSERT_TRUE(m_looker.Request(REQ_ENTER_GAME, EnterBody(kLooker, 0, 1), &r));
+    ASSERT_EQ((DWORD)REPLY_ENTERED_STATE, r.dwWord1);
+    EXPECT_TRUE(r.payload.empty()) << "no game runs yet";
+  }
+
+  DWORD Code(CTestClient& c, DWORD dwId, const std::vector<BYTE>& body, TestMessage* pOut = NULL) {
+    TestMessage r;
+    EXPECT_TRUE(c.Request(dwId, body, &r)) << dwId;
+    if (pOut) *pOut = r;
+    return r.dwWord1;
+  }
+
+  std::unique_ptr<CRunningServer> m_pServer;
+  CTestClient m_player{TestKey()}, m_looker{TestKey()};
+};
+
+TEST_F(FrameworkRequests, RepliesBetweenRounds) {
+  struct Row {
+    const char* pszName;
+    DWORD dwId;
+    std::vector<BYTE> body;
+    DWORD dwCode;
+    size_t nPayload;
+  } aRows[] = {
+      {"game running", REQ_GAME_RUNNING, HeadBody(kUser, 0), REPLY_OK, 0},
+      {"game data", REQ_GAME_DATA, HeadBody(kUser, 0), REPLY_OK, sizeof(GameStateRecord)},
+      {"ask to leave", REQ_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, BODY_LEAVE), REPLY_OK, 0},
+      {"safe box", REQ_SAFEBOX_QUERY, Words({kUser}, BODY_SAFEBOX_QUERY), REPLY_OK, 32},
+      {"safe box 2", REQ_SAFEBOX_QUERY2, Words({kUser}, BODY_SAFEBOX_QUERY), REPLY_OK, 24},
+      {"change table", REQ_CHANGE_TABLE, HeadBody(kUser, 0), REPLY_FAILED, 0},
+      {"random table", REQ_RANDOM_TABLE, HeadBody(kUser, 0), REPLY_FAILED, 0},
+      {"value 201180", REQ_VALUE_201180, HeadBody(kUser, 0, BODY_VALUE_201180), REPLY_OK, 0},
+      {"network statistics", REQ_NET_STATS, Words({kUser, 20, 30}, BODY_NET_STATS), REPLY_OK, 0},
+      {"another user's head", REQ_GAME_DATA, HeadBody(kUser + 1, 0), REPLY_FAILED, 0},
+      {"another chair's head", REQ_GAME_DATA, HeadBody(kUser, 2), REPLY_FAILED, 0},
+      {"another user's leave", REQ_LEAVE_SEAT, Words({kLooker, kRoom, kTable, 0, 1, kTable, 0, kUser}, BODY_LEAVE), REPLY_FAILED, 0},
+      {"a call outside the calling", REQ_CALL_TRUMP, CallBody(kUser, 0, 1, 1), REPLY_FAILED, 0},
+      {"an exit answer of 2", REQ_EXIT_ANSWER, Words({kUser, kRoom, kTable, 0, kLooker, 2}, BODY_EXIT_ANSWER), REPLY_FAILED, 0},
+      {"unknown id", 987654, {}, REPLY_UNSUPPORTED, 0},
+  };
+  for (Row& row : aRows) {
+    TestMessage r;
+    EXPECT_EQ(row.dwCode, Code(m_player, row.dwId, row.body, &r)) << row.pszName;
+    EXPECT_EQ(row.nPayload, r.payload.size()) << row.pszName;
+  }
+}
+
+TEST_F(FrameworkRequests, ChatCallsAndSafeBoxReachTheTable) {
+  TestMessage r, note;
+  // 201210 is echoed by the sender itself: only the others receive it; the text is cut.
+  std::vector<BYTE> chat = HeadBody(kUser, 0, BODY_CHAT);
+  memset(chat.data() + CHAT_TEXT_OFFSET, 'x', BODY_CHAT - CHAT_TEXT_OFFSET);
+  memset(chat.data() + 16, 'm', 32);
+  ASSERT_TRUE(m_player.Send(REQ_CHAT, chat));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_CHAT, note, 2000));
+  EXPECT_EQ(61u, strnlen((const char*)note.payload.data() + CHAT_TEXT_OFFSET, 80));
+  EXPECT_EQ(0, note.Word(16)) << "the machine id is not passed on";
+  ASSERT_TRUE(m_player.Send(REQ_CHAT_QUIET, chat));
+  EXPECT_TRUE(m_player.WaitFor(NOTE_CHAT, note, 2000)) << "201211 reaches the sender too";
+
+  std::vector<BYTE> call = Words({kLooker, kRoom, kTable, 0, kUser, 0}, BODY_CALL_PLAYER);
+  call = Words({kUser, kRoom, kTable, 0, kLooker, 0}, BODY_CALL_PLAYER);
+  ASSERT_TRUE(m_player.Send(REQ_CALL_PLAYER, call));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_CALL_PLAYER, note, 2000));
+  EXPECT_EQ(kLooker, note.Word(16));
+
+  // Silver into the safe box and back.
+  std::vector<BYTE> deposit = Words({kUser, 0, kRoom, kTable, 0, 300}, BODY_SAFEBOX_TRANSFER);
+  PutWord(deposit, 84, 1);
+  EXPECT_EQ((DWORD)REPLY_OK, Code(m_player, REQ_SAFEBOX_DEPOSIT, deposit));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_SAFEBOX, note, 2000));
+  EXPECT_EQ(2, note.Word(8));
+  EXPECT_EQ(300, note.Word(12));
+  EXPECT_EQ(10000 - 300, note.Word(16));
+  Code(m_player, REQ_SAFEBOX_QUERY, Words({kUser}, BODY_SAFEBOX_QUERY), &r);
+  EXPECT_EQ(5300, r.Word(0));
+  PutWord(deposit, 20, 100000);
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQ_SAFEBOX_DEPOSIT, deposit));
+  std::vector<BYTE> withdraw = Words({kUser, 0, kRoom, kTable, 0, 5300}, BODY_SAFEBOX_TRANSFER);
+  EXPECT_EQ((DWORD)REPLY_OK, Code(m_player, REQ_SAFEBOX_WITHDRAW, withdraw));
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQ_SAFEBOX_WITHDRAW, withdraw));
+
+  // The connection states of the chairs go to the one who asks.
+  EXPECT_EQ((DWORD)REPLY_OK, Code(m_looker, REQ_CONNECTIONS, HeadBody(kLooker, 0, BODY_CONNECTIONS)));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_CONNECTIONS, note, 2000));
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(0, note.Word(16 + 4 * c));
+}
+
+TEST_F(FrameworkRequests, DuringARoundLookOnAndLeaving) {
+  TestMessage r, note;
+  ASSERT_TRUE(m_player.Send(REQ_READY, HeadBody(kUser, 0)));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_READY, note, 2000));
+  EXPECT_EQ(kUser, note.Word(0));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_ROUND_START, note, 2000));
+  GameStartRecord start;
+  memcpy(&start, note.payload.data(), sizeof(start));
+  for (int id : start.anHand) EXPECT_EQ(-1, id) << "a looker-on sees no hand unasked";
+  EXPECT_EQ((DWORD)REPLY_GAME_RUNNING, Code(m_player, REQ_GAME_RUNNING, HeadBody(kUser, 0)));
+  EXPECT_EQ((DWORD)REPLY_LEAVE_REFUSED,
+            Code(m_player, REQ_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, BODY_LEAVE)));
+  EXPECT_EQ((DWORD)REPLY_PLAYING_NO_TRANSFER,
+            Code(m_player, REQ_SAFEBOX_DEPOSIT, Words({kUser, 0, kRoom, kTable, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, BODY_SAFEBOX_TRANSFER)));
+
+  // The looker-on asks, the player allows: both hear it and the looker-on gets the hand.
+  ASSERT_TRUE(m_looker.Send(REQ_ASK_SEE_CARDS, HeadBody(kLooker, 0)));
+  ASSERT_TRUE(m_player.WaitFor(NOTE_ASK_SEE_CARDS, note, 2000));
+  EXPECT_EQ(kLooker, note.Word(0));
+  EXPECT_EQ((DWORD)REPLY_OK,
+            Code(m_player, REQ_ANSWER_LOOK_ON, Words({kUser, kRoom, kTable, 0, kLooker, 1}, BODY_LOOK_ANSWER)));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_LOOK_PERMISSION, note, 2000));
+  EXPECT_EQ(1, note.Word(20));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_WATCHED_HAND, note, 2000));
+  EXPECT_EQ(0, note.Word(4));
+  EXPECT_EQ(54, note.Word(8));
+  Code(m_looker, REQ_GAME_DATA, HeadBody(kLooker, 0), &r);
+  ASSERT_EQ(sizeof(GameStateRecord), r.payload.size());
+  GameStateRecord state;
+  memcpy(&state, r.payload.data(), sizeof(state));
+  EXPECT_EQ(start.nRound, state.nRound);
+  EXPECT_NE(-1, state.anHand[0]) << "allowed: the looker-on's state shows the hand";
+
+  // An exit request goes to the others as it came.
+  std::vector<BYTE> exitBody = HeadBody(kUser, 0, BODY_EXIT);
+  memset(exitBody.data() + 16, 'r', EXIT_REASON_BYTES);
+  ASSERT_TRUE(m_player.Send(REQ_EXIT, exitBody));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_EXIT, note, 2000));
+  EXPECT_EQ(63u, strnlen((const char*)note.payload.data() + 16, 80));
+
+  // The player goes: the server plays the chair, the round ends, and the seat is freed.
+  m_player.Close();
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_RESULT, note, 10000));
+  ASSERT_TRUE(m_looker.WaitFor(NOTE_PLAYER_LEFT, note, 2000));
+  EXPECT_EQ(kUser, note.Word(0));
+}
+
+TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
+  struct Row {
+    std::vector<const char*> args;
+    BOOL bOk;
+  } aRows[] = {
+      {{"--port", "7100", "--humans", "2", "--seed", "9", "--clock", "15", "--log", "m.log"}, TRUE},
+      {{"--humans", "5"}, FALSE},
+      {{"--clock", "0"}, FALSE},
+      {{"--port", "70000"}, FALSE},
+      {{"--seed", "12x"}, FALSE},
+      {{"--what", "1"}, FALSE},
+      {{"--port"}, FALSE},
+  };
+  for (Row& row : aRows) {
+    std::vector<char*> argv = {(char*)"vorn_server"};
+    for (const char* p : row.args) argv.push_back((char*)p);
+    ServerConfig config;
+    std::string strError;
+    EXPECT_EQ(row.bOk, ParseServerArgs((int)argv.size(), argv.data(), config, strError))
+        << row.args[0];
+    if (row.bOk) {
+      EXPECT_EQ(7100, config.nPort);
+      EXPECT_EQ(2, config.nHumanSeats);
+      EXPECT_EQ(9u, config.dwSeed);
+      EXPECT_EQ(15, config.nClockSeconds);
+      EXPECT_EQ("m.log", config.strMessageLog);
+    }
+  }
+
+  // The shipped key file of the local stand-in deployment holds a whole key.
+  std::string strSource = getenv("VORN_SOURCE_DIR") ? getenv("VORN_SOURCE_DIR") : ".";
+  BYTE abKey[CONNECTION_KEY_BYTES];
+  EXPECT_TRUE(LoadConnectionKey((strSource + "/standin/server/standin-keys.ini").c_str(), abKey));
+  EXPECT_EQ(0x61, abKey[0]);
+  std::string strBad = testing::TempDir() + "vorn-bad-keys.ini";
+  std::ofstream(strBad) << "[Keys]\nConnection=0011zz\n";
+  EXPECT_FALSE(LoadConnectionKey(strBad.c_str(), abKey));
+  EXPECT_EQ(0, abKey[0]);
+  std::remove(strBad.c_str());
+
+  // Every message in and out is logged with its header words and decoded fields.
+  std::string strLog = testing::TempDir() + "vorn-server-messages.log";
+  std::remove(strLog.c_str());
+  {
+    ServerConfig config = FastConfig(1);
+    config.strMessageLog = strLog;
+    CRunningServer server(config);
+    ASSERT_TRUE(server.IsStarted());
+    CTestClient client(TestKey());
+    ASSERT_TRUE(client.Connect(server.GetPort()));
+    TestMessage r;
+    ASSERT_TRUE(client.Request(REQ_VERSION, {}, &r));
+    ASSERT_TRUE(client.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
+  }
+  std::ifstream in(strLog);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string strText = text.str();
+  EXPECT_NE(std::string::npos, strText.find("in client=1 type=1 request=1 word1=201001 len=0"));
+  EXPECT_NE(std::string::npos, strText.find("out client=1 type=2 request=1 word1=10 len=8 | major=1 minor=3"));
+  EXPECT_NE(std::string::npos, strText.find("word1=200110 len=108 | user=1001 flags=0 game=0 room=12 table=5 chair=0 lookon=0"));
+  EXPECT_NE(std::string::npos, strText.find("word1=211011"));
+  if (HasFailure()) printf("%s\n", strText.c_str());
+  std::remove(strLog.c_str());
+}
+
+}  // namespace
