@@ -134,6 +134,19 @@ static BOOL IsImeWindow(HWND hWnd)
   return lstrcmpiA(szClass, "IME") == 0 || lstrcmpiA(szClass, "MSCTFIME UI") == 0;
 }
 
+// The window's own procedure, kept with the window too: a window that is unbound from its
+// object without being given its procedure back (Detach) still works through it.
+static const char kSuperProp[] = "VornAfxSuper";
+
+static void AfxSubclassProc(CWnd* pWnd, HWND hWnd)
+{
+  WNDPROC pfnOld = (WNDPROC)::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
+  if (pfnOld != AfxWndProc) {
+    pWnd->m_pfnSuper = pfnOld;
+    ::SetPropA(hWnd, kSuperProp, (HANDLE)pfnOld);
+  }
+}
+
 static LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
 {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
@@ -145,9 +158,7 @@ static LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
     HWND hWnd = (HWND)wParam;
     pWndInit->Attach(hWnd);
     pWndInit->PreSubclassWindow();
-    WNDPROC pfnOld = (WNDPROC)::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
-    if (pfnOld != AfxWndProc)
-      pWndInit->m_pfnSuper = pfnOld;
+    AfxSubclassProc(pWndInit, hWnd);
   }
   return ::CallNextHookEx(pState->m_hHookOldCbtFilter, code, wParam, lParam);
 }
@@ -192,6 +203,7 @@ static void AfxWindowGone(CWnd* pWnd, HWND hWnd)
     pApp->m_pMainWnd = NULL;
   if (pWnd->m_pfnSuper != NULL && (WNDPROC)::GetWindowLongPtrA(hWnd, GWLP_WNDPROC) == AfxWndProc)
     ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)pWnd->m_pfnSuper);
+  ::RemovePropA(hWnd, kSuperProp);
   pWnd->Detach();
   pWnd->m_bPendingNcDestroy = TRUE;
 }
@@ -231,8 +243,12 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
   CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-  if (pWnd == NULL)
+  if (pWnd == NULL) {
+    WNDPROC pfnSuper = (WNDPROC)::GetPropA(hWnd, kSuperProp);
+    if (pfnSuper != NULL)
+      return ::CallWindowProcA(pfnSuper, hWnd, nMsg, wParam, lParam);
     return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+  }
   return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
@@ -298,6 +314,7 @@ CWnd::~CWnd()
     // this object any more, and give the window its own procedure back.
     if (m_pfnSuper != NULL)
       ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+    ::RemovePropA(m_hWnd, kSuperProp);
     Detach();
   }
 }
@@ -353,9 +370,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return FALSE;
   Attach(hWnd);
   PreSubclassWindow();
-  WNDPROC pfnOld = (WNDPROC)::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
-  if (pfnOld != AfxWndProc)
-    m_pfnSuper = pfnOld;
+  AfxSubclassProc(this, hWnd);
   return TRUE;
 }
 
@@ -369,6 +384,7 @@ HWND CWnd::UnsubclassWindow()
 {
   if (m_pfnSuper != NULL)
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+  ::RemovePropA(m_hWnd, kSuperProp);
   m_pfnSuper = NULL;
   return Detach();
 }

@@ -305,6 +305,16 @@ TEST(HandleMapTest, TemporarySubclassedAndDetachedWindows)
   EXPECT_EQ(hWnd, wnd.Detach());
   EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hWnd));
   EXPECT_TRUE(::DestroyWindow(hWnd));
+
+  // A control unbound without its procedure given back still works as itself.
+  HWND hEdit = ::CreateWindowA("EDIT", "", WS_OVERLAPPED, 0, 0, 50, 20, NULL, NULL, NULL, NULL);
+  LRESULT nLimit = ::SendMessage(hEdit, EM_GETLIMITTEXT, 0, 0);
+  ASSERT_NE(0, nLimit);
+  CEdit edit;
+  ASSERT_TRUE(edit.SubclassWindow(hEdit));
+  edit.Detach();
+  EXPECT_EQ(nLimit, ::SendMessage(hEdit, EM_GETLIMITTEXT, 0, 0));
+  EXPECT_TRUE(::DestroyWindow(hEdit));
 }
 
 // A window allocated with new that deletes itself when its window is gone, destroyed from
