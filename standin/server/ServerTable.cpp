@@ -231,7 +231,11 @@ int CServerTable::GetWaitMs(DWORD dwNow) const {
   };
   if (m_ePhase == PHASE_CALLING) {
     Consider(m_dwCallDeadline);
-    Consider(m_dwBotDue);
+    // Bots and absent people answer once; after that only the calling time is left.
+    for (int c = 0; c < TABLE_CHAIRS; ++c)
+      if ((m_aSeats[c].bBot || m_aSeats[c].nClient < 0) &&
+          !(m_pLogic->m_adwChairState[c] & CHAIR_STATE_CALLED))
+        Consider(m_dwBotDue);
   } else if (m_ePhase == PHASE_PLAYING) {
     int nActive = m_pLogic->GetActiveChair();
     if (nActive >= 0 && nActive < TABLE_CHAIRS && m_aSeats[nActive].nClient >= 0)
