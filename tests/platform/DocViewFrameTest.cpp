@@ -261,6 +261,8 @@ std::string Str(const CRect& r)
   return sz;
 }
 
+// One frame serves the tests in turn (making and closing top-level windows is slow under
+// Wine without a window manager); a test that closes it gets a new one for the next.
 class DocViewFrameTest : public ::testing::Test
 {
 protected:
@@ -273,21 +275,26 @@ protected:
                                                    RUNTIME_CLASS(CTestView)));
       s_bTemplate = TRUE;
     }
-    g_initialUpdates.clear();
-    CCommandLineInfo cmdInfo;
-    theApp.ParseCommandLine(cmdInfo);
-    cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
-    ASSERT_TRUE(theApp.ProcessShellCommand(cmdInfo));
-    m_pFrame = static_cast<CTestFrame*>(theApp.m_pMainWnd);
+    if (!::IsWindow(s_hFrame)) {
+      theApp.m_pMainWnd = NULL;
+      g_initialUpdates.clear();
+      CCommandLineInfo cmdInfo;
+      theApp.ParseCommandLine(cmdInfo);
+      cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+      ASSERT_TRUE(theApp.ProcessShellCommand(cmdInfo));
+      ASSERT_NE(nullptr, theApp.m_pMainWnd);
+      s_hFrame = theApp.m_pMainWnd->m_hWnd;
+    }
+    m_pFrame = static_cast<CTestFrame*>(CWnd::FromHandlePermanent(s_hFrame));
     ASSERT_NE(nullptr, m_pFrame);
-    m_hFrame = m_pFrame->m_hWnd;
+    m_hFrame = s_hFrame;
     Pump();
   }
 
-  void TearDown() override
+  static void TearDownTestSuite()
   {
-    if (::IsWindow(m_hFrame))
-      ::DestroyWindow(m_hFrame);
+    if (::IsWindow(s_hFrame))
+      ::DestroyWindow(s_hFrame);
     Pump();
     theApp.m_pMainWnd = NULL;
     EXPECT_EQ(0, g_nDocuments);
@@ -300,9 +307,11 @@ protected:
     ::UpdateWindow(m_hFrame);
   }
 
+  static HWND s_hFrame;
   CTestFrame* m_pFrame = nullptr;
   HWND m_hFrame = NULL;
 };
+HWND DocViewFrameTest::s_hFrame = NULL;
 
 TEST_F(DocViewFrameTest, TemplateMakesTheFrameFromItsResources)
 {
@@ -442,6 +451,8 @@ TEST_F(DocViewFrameTest, HitCodesAndDraggingHonourTheLocks)
   EXPECT_EQ(nLast - 30, cur);
   CRect rect = RectIn(side.GetPane(2, 0)->m_hWnd, side.m_hWnd);
   EXPECT_EQ(1 + 50 + 5 + 150 + 5 - 2, rect.top);
+  side.SetRowInfo(1, kRowHeights[1], 0);
+  side.RecalcLayout();
 }
 
 TEST_F(DocViewFrameTest, RowAndColumnLayoutCases)
@@ -478,13 +489,15 @@ TEST_F(DocViewFrameTest, EnterInAFormEditRunsItsOkCommand)
   CEditForm* pForm = DYNAMIC_DOWNCAST(CEditForm, m_pFrame->m_wndSplitter.GetPane(0, 0));
   ASSERT_NE(nullptr, pForm);
   HWND hEdit = ::GetDlgItem(pForm->m_hWnd, IDC_TESTEDIT);
+  const int nOk = pForm->m_nOk, nCancel = pForm->m_nCancel, nBar = m_pFrame->m_nBarButton;
+  ::SetWindowTextA(hEdit, "");
   ::SetForegroundWindow(m_hFrame);
   ::SetFocus(hEdit);
   ::PostMessageA(hEdit, WM_KEYDOWN, VK_RETURN, 1);
   ::PostMessageA(hEdit, WM_KEYUP, VK_RETURN, 0xC0000001);
   Pump();
-  EXPECT_EQ(1, pForm->m_nOk);
-  EXPECT_EQ(0, pForm->m_nCancel);
+  EXPECT_EQ(nOk + 1, pForm->m_nOk);
+  EXPECT_EQ(nCancel, pForm->m_nCancel);
   // Typed text still reaches the edit.
   ::PostMessageA(hEdit, WM_CHAR, 'a', 1);
   Pump();
@@ -495,7 +508,7 @@ TEST_F(DocViewFrameTest, EnterInAFormEditRunsItsOkCommand)
   // The dialog bar's button command reaches the frame.
   HWND hButton = ::GetDlgItem(m_pFrame->m_wndBar.m_hWnd, IDC_TESTBARBUTTON);
   ::SendMessageA(hButton, BM_CLICK, 0, 0);
-  EXPECT_EQ(1, m_pFrame->m_nBarButton);
+  EXPECT_EQ(nBar + 1, m_pFrame->m_nBarButton);
 }
 
 TEST_F(DocViewFrameTest, FormScrollsOnlyBeyondItsClientArea)
@@ -589,15 +602,17 @@ TEST_F(DocViewFrameTest, BrowserStandInRecordsOnlyAllowedAddresses)
   ASSERT_NE(nullptr, pHtml);
   EXPECT_EQ(nullptr, pHtml->GetHtmlDocument());
 
+  const CString strBefore = pHtml->GetLocationURL();
+  const size_t nAsked = pHtml->m_asked.size();
   pHtml->Navigate("http://blocked.example/");
-  EXPECT_STREQ("", pHtml->GetLocationURL());
+  EXPECT_STREQ(strBefore, pHtml->GetLocationURL());
   const char kPost[] = "a=1&b=2";
   pHtml->Navigate("http://vorn.example/advert/index.htm", 0, NULL, NULL, (LPVOID)kPost, 7);
   EXPECT_STREQ("http://vorn.example/advert/index.htm", pHtml->GetLocationURL());
   EXPECT_EQ(7, pHtml->m_nPostBytes);
   pHtml->Navigate("http://blocked.example/again");
   EXPECT_STREQ("http://vorn.example/advert/index.htm", pHtml->GetLocationURL());
-  EXPECT_EQ(3u, pHtml->m_asked.size());
+  EXPECT_EQ(nAsked + 3, pHtml->m_asked.size());
 
   // A view that has no window navigates nowhere and asks nobody.
   CTestHtmlView* pLoose = static_cast<CTestHtmlView*>(RUNTIME_CLASS(CTestHtmlView)->CreateObject());
