@@ -85,7 +85,7 @@ BOOL CGameServer::ServeClient(int nClient, ClientLink& link) {
     }
     DWORD dwRequest = m.record.head[1];
     m_log.Message("in", nClient, PACKET_MESSAGE, m.nRequestId, dwRequest, m.record.payload,
-                  m.record.length);
+                  m.record.length, 0, m.bReplyWanted, m.dwExtra);
     ServerReply reply;
     m_table.OnRequest(nClient, dwRequest, m.record.payload, m.record.length, reply);
     FreeMessageRecord(&m.record);

@@ -167,16 +167,20 @@ std::string CMessageLog::DecodeFields(DWORD dwId, BOOL bReply, const BYTE* p, in
 
 void CMessageLog::Message(const char* pszDirection, int nClient, int nPacketType,
                           int nRequestId, DWORD dwWord1, const BYTE* pPayload, int nLength,
-                          DWORD dwAnswered) {
+                          DWORD dwAnswered, BOOL bReplyWanted, DWORD dwExtra) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pFile == NULL) return;
   }
   BOOL bReply = nPacketType == PACKET_REPLY;
   std::string strFields = DecodeFields(bReply ? dwAnswered : dwWord1, bReply, pPayload, nLength);
-  char szHead[160];
-  snprintf(szHead, sizeof(szHead), "%s client=%d type=%d request=%d word1=%u len=%d | ",
-           pszDirection, nClient, nPacketType, nRequestId, (unsigned)dwWord1, nLength);
+  char szHead[192];
+  int n = snprintf(szHead, sizeof(szHead), "%s client=%d type=%d request=%d word1=%u len=%d",
+                   pszDirection, nClient, nPacketType, nRequestId, (unsigned)dwWord1, nLength);
+  if (strcmp(pszDirection, "in") == 0 && n > 0 && n < (int)sizeof(szHead))
+    snprintf(szHead + n, sizeof(szHead) - n, " wait=%d extra=%u", bReplyWanted ? 1 : 0,
+             (unsigned)dwExtra);
+  strncat(szHead, " | ", sizeof(szHead) - strlen(szHead) - 1);
   WriteLine((szHead + strFields).c_str(), FALSE);
 }
 

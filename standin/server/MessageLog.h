@@ -20,9 +20,11 @@ public:
 
   // "in"/"out", the client, the packet type (1 message, 2 reply), the packet's request id,
   // head word 1 (request id, reply code or notification id) and the payload; a reply's
-  // fields are decoded by the layout of the request it answers (dwAnswered).
+  // fields are decoded by the layout of the request it answers (dwAnswered). A request
+  // also shows its reply-wanted and extra header words.
   void Message(const char* pszDirection, int nClient, int nPacketType, int nRequestId,
-               DWORD dwWord1, const BYTE* pPayload, int nLength, DWORD dwAnswered = 0);
+               DWORD dwWord1, const BYTE* pPayload, int nLength, DWORD dwAnswered = 0,
+               BOOL bReplyWanted = FALSE, DWORD dwExtra = 0);
   void Line(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
   void Refusal(int nClient, DWORD dwRequest, const char* pszFormat, ...)
       __attribute__((format(printf, 4, 5)));

@@ -189,7 +189,7 @@ void CServerTable::OnLeaveSeat(int nClient, const BYTE* p, int n, ServerReply& r
   const Client& client = m_mapClients[nClient];
   // Only the client's own leave is accepted: a client cannot take another user off the table.
   if ((DWORD)WordAt(p, 0) != client.dwUserId || (DWORD)WordAt(p, 28) != client.dwUserId ||
-      WordAt(p, 12) != client.nChair)
+      WordAt(p, 12) != client.nChair || WordAt(p, 8) != m_nTableNo)
     return (void)Refuse(nClient, REQ_LEAVE_SEAT, reply, REPLY_FAILED, "not the client's own leave");
   reply.dwCode = REPLY_OK;
   Detach(nClient);

@@ -215,9 +215,9 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
   std::stringstream text;
   text << in.rdbuf();
   std::string strText = text.str();
-  EXPECT_NE(std::string::npos, strText.find("in client=1 type=1 request=1 word1=201001 len=0"));
+  EXPECT_NE(std::string::npos, strText.find("in client=1 type=1 request=1 word1=201001 len=0 wait=1 extra=0 |"));
   EXPECT_NE(std::string::npos, strText.find("out client=1 type=2 request=1 word1=10 len=8 | major=1 minor=3"));
-  EXPECT_NE(std::string::npos, strText.find("word1=200110 len=108 | user=1001 flags=0 game=0 room=12 table=5 chair=0 lookon=0"));
+  EXPECT_NE(std::string::npos, strText.find("word1=200110 len=108 wait=1 extra=0 | user=1001 flags=0 game=0 room=12 table=5 chair=0 lookon=0"));
   EXPECT_NE(std::string::npos, strText.find("word1=211011"));
   if (HasFailure()) printf("%s\n", strText.c_str());
   std::remove(strLog.c_str());
