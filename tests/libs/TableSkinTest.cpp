@@ -218,7 +218,8 @@ TEST_F(TableSkinTest, SwitchKeepsEarlierPicturesUntilRemoved) {
 
 TEST_F(TableSkinTest, WindowsAreForgottenWhenHiddenOrGone) {
   ASSERT_TRUE(s_lib.pApply(Ini("skinA").c_str(), 1));
-  HWND hFrame = CreateWindowExA(0, "STATIC", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, NULL, NULL);
+  // message-only windows: the library keeps window identities and needs no display for them
+  HWND hFrame = CreateWindowExA(0, "STATIC", "frame", 0, 0, 0, 200, 100, HWND_MESSAGE, NULL, NULL, NULL);
   HWND hChild = CreateWindowExA(0, "BUTTON", "b", WS_CHILD, 0, 0, 50, 20, hFrame, NULL, NULL, NULL);
   ASSERT_TRUE(hFrame != NULL && hChild != NULL);
   EXPECT_TRUE(s_lib.pFrame(hFrame, 128));
