@@ -19,9 +19,9 @@ LPCSTR CGameLogic::DefaultPlayerName(int nChair) {
 }
 
 // What every masked record shows in place of the player's own data.
-static void FillMaskedIdentity(SeatPlayerRecord& rec, LPCSTR pszName, int nLevel) {
+static void FillMaskedIdentity(LobbyPlayerRecord& rec, LPCSTR pszName, int nLevel) {
   CopyBounded(rec.szName, pszName, (int)sizeof(rec.szName));
-  memset(rec.szNickname, 0, sizeof(rec.szNickname));
+  memset(rec.szNickName, 0, sizeof(rec.szNickName));
   rec.nSilver = 1000;
   rec.nLevel = nLevel;
   rec.nScore = 100;
@@ -39,7 +39,7 @@ static int SeatingEntries(const BYTE* pList, int nSize, int nChairs) {
   int32_t nCount;
   memcpy(&nCount, pList + SEATING_LIST_COUNT, sizeof(nCount));
   int n = nCount < nChairs ? nCount : nChairs;
-  int nFit = (nSize - SEATING_LIST_RECORDS) / (int)sizeof(SeatPlayerRecord);
+  int nFit = (nSize - SEATING_LIST_RECORDS) / (int)sizeof(LobbyPlayerRecord);
   if (n > nFit) n = nFit;
   return n < 0 ? 0 : n;
 }
@@ -52,8 +52,8 @@ int CGameLogic::MaskPlayerList(void* pList, int nSize, int nViewerChair) {
     int32_t nUserId;
     memcpy(&nUserId, p + SEATING_LIST_IDS + 4 * i, sizeof(nUserId));
     if (i == nViewerChair || nUserId <= 0) continue;
-    SeatPlayerRecord rec;
-    BYTE* pRec = p + SEATING_LIST_RECORDS + i * sizeof(SeatPlayerRecord);
+    LobbyPlayerRecord rec;
+    BYTE* pRec = p + SEATING_LIST_RECORDS + i * sizeof(LobbyPlayerRecord);
     memcpy(&rec, pRec, sizeof(rec));
     rec.nFlags = m_pRandom->Below(100) >= 90 ? 1 : 0;
     rec.nValueA = m_pRandom->Below(2);
@@ -82,8 +82,8 @@ int CGameLogic::StoreMaskedLooks(const void* pList, int nSize, int nViewerChair)
   const BYTE* p = (const BYTE*)pList;
   int n = SeatingEntries(p, nSize, m_nChairs);
   for (int i = 0; i < n; i++) {
-    SeatPlayerRecord rec;
-    memcpy(&rec, p + SEATING_LIST_RECORDS + i * sizeof(SeatPlayerRecord), sizeof(rec));
+    LobbyPlayerRecord rec;
+    memcpy(&rec, p + SEATING_LIST_RECORDS + i * sizeof(LobbyPlayerRecord), sizeof(rec));
     pRow[i].nValueA = rec.nValueA;
     pRow[i].nPortrait = rec.nPortrait;
     pRow[i].nValueB = rec.nValueB;
@@ -101,7 +101,7 @@ int CGameLogic::MaskResultList(void* pOut, int nSize, int nValue, int nTableNo,
   int n = GetSeatedCount();
   int nStateSize = GetGameStateSize();
   if (nViewerChair < 0 || nViewerChair >= m_nChairs ||
-      nSize < (int)sizeof(MaskedSeatListHead) + n * (int)sizeof(SeatPlayerRecord) + nStateSize)
+      nSize < (int)sizeof(MaskedSeatListHead) + n * (int)sizeof(LobbyPlayerRecord) + nStateSize)
     return 0;
   BYTE* p = (BYTE*)pOut;
   MaskedSeatListHead head;
@@ -116,7 +116,7 @@ int CGameLogic::MaskResultList(void* pOut, int nSize, int nValue, int nTableNo,
   for (int i = 0; i < m_nChairs && k < n; i++) {
     TableUser* pUser = m_apPlayers[i];
     if (pUser == NULL || pUser->m_dwUserId == 0) continue;
-    SeatPlayerRecord rec;
+    LobbyPlayerRecord rec;
     memset(&rec, 0, sizeof(rec));
     rec.nUserId = (int32_t)pUser->m_dwUserId;
     rec.nFlags = m_pRandom->Below(100) >= 90 ? 1 : 0;
@@ -128,9 +128,9 @@ int CGameLogic::MaskResultList(void* pOut, int nSize, int nValue, int nTableNo,
     rec.nValueB = pRow[i].nValueB;
     rec.nNetSpeed = m_pRandom->Below(91) + 10;
     FillMaskedIdentity(rec, DefaultPlayerName(i), GetLevel(100, m_nLevelUnit));
-    memcpy(p + sizeof(MaskedSeatListHead) + k * sizeof(SeatPlayerRecord), &rec, sizeof(rec));
+    memcpy(p + sizeof(MaskedSeatListHead) + k * sizeof(LobbyPlayerRecord), &rec, sizeof(rec));
     k++;
   }
-  return FillGameState(p + sizeof(MaskedSeatListHead) + n * sizeof(SeatPlayerRecord), nStateSize,
+  return FillGameState(p + sizeof(MaskedSeatListHead) + n * sizeof(LobbyPlayerRecord), nStateSize,
                        nViewerChair, bHideHand);
 }

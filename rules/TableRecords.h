@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rules/SeatPlayerRecord.h"
+#include "framework/SeatRecords.h"
 
 const int TABLE_RECORD_CHAIRS = 8;
 const int TABLE_STATE_TAG = 120;
@@ -122,13 +122,13 @@ static_assert(offsetof(PlayerListRecord, aEntries) == 20, "PlayerListRecord entr
 static_assert(sizeof(PlayerListRecord) == 436, "PlayerListRecord size");
 
 // Random-seating list, worked on in place by the masking:
-//   4 table number  8 count  12 user id per chair (up to 13)  64 SeatPlayerRecord per chair
+//   4 table number  8 count  12 user id per chair (up to 13)  64 LobbyPlayerRecord per chair
 //   then the game's own data.
 const int SEATING_LIST_COUNT = 8;
 const int SEATING_LIST_IDS = 12;
 const int SEATING_LIST_RECORDS = 64;
 
-// Head of the masked seat list, 60 bytes; n SeatPlayerRecords and the game state follow.
+// Head of the masked seat list, 60 bytes; n LobbyPlayerRecords and the game state follow.
 //   0 caller's value  4 table number  8 n  12 chair state bits[8]  44 16 reserved bytes
 struct MaskedSeatListHead {
   int32_t nValue;

@@ -108,13 +108,13 @@ TEST(TableRecords, DefaultNames) {
 
 // A random-seating list of four players as the host builds it.
 std::vector<BYTE> SeatingList(int nCount, size_t nExtra = 0) {
-  std::vector<BYTE> buf(64 + 4 * sizeof(SeatPlayerRecord) + nExtra, 0);
+  std::vector<BYTE> buf(64 + 4 * sizeof(LobbyPlayerRecord) + nExtra, 0);
   int32_t n = nCount;
   memcpy(&buf[8], &n, 4);
   for (int i = 0; i < 4; ++i) {
     int32_t nId = 201 + i;
     memcpy(&buf[12 + 4 * i], &nId, 4);
-    SeatPlayerRecord rec = {};
+    LobbyPlayerRecord rec = {};
     rec.nUserId = nId;
     rec.nStatus = 5;
     rec.nTable = 9;
@@ -131,8 +131,8 @@ std::vector<BYTE> SeatingList(int nCount, size_t nExtra = 0) {
   return buf;
 }
 
-SeatPlayerRecord RecordAt(const std::vector<BYTE>& buf, size_t nOffset) {
-  SeatPlayerRecord rec;
+LobbyPlayerRecord RecordAt(const std::vector<BYTE>& buf, size_t nOffset) {
+  LobbyPlayerRecord rec;
   memcpy(&rec, &buf[nOffset], sizeof(rec));
   return rec;
 }
@@ -146,7 +146,7 @@ TEST(MaskedSeats, OthersAreMaskedAndTheViewerKept) {
   EXPECT_EQ(0, p->MaskPlayerList(NULL, 100, 1));
   ASSERT_EQ(1, p->MaskPlayerList(list.data(), (int)list.size(), 1));
   for (int i = 0; i < 4; ++i) {
-    SeatPlayerRecord rec = RecordAt(list, 64 + i * sizeof(SeatPlayerRecord));
+    LobbyPlayerRecord rec = RecordAt(list, 64 + i * sizeof(LobbyPlayerRecord));
     if (i == 1) {
       EXPECT_EQ(0, memcmp(&rec, &original[64 + i * sizeof(rec)], sizeof(rec)));
       continue;
@@ -172,7 +172,7 @@ TEST(MaskedSeats, ListCountIsBoundedByChairsAndBuffer) {
   std::vector<BYTE> list = SeatingList(13);  // more entries than chairs or buffer hold
   EXPECT_EQ(1, p->MaskPlayerList(list.data(), (int)list.size(), 0));
   std::vector<BYTE> shortList = SeatingList(4);
-  shortList.resize(64 + 2 * sizeof(SeatPlayerRecord));
+  shortList.resize(64 + 2 * sizeof(LobbyPlayerRecord));
   EXPECT_EQ(1, p->MaskPlayerList(shortList.data(), (int)shortList.size(), 0));
   EXPECT_STREQ(p->DefaultPlayerName(1), RecordAt(shortList, 64 + 136).szName);
 }
@@ -197,8 +197,8 @@ TEST(MaskedSeats, ResultListShowsTheStoredLooksOfEverySeatedChair) {
   EXPECT_EQ(n, IntAt(out, 8));
   const int anChairs[n] = {0, 2, 3};
   for (int k = 0; k < n; ++k) {
-    SeatPlayerRecord rec = RecordAt(out, 60 + k * 136);
-    SeatPlayerRecord seen = RecordAt(list, 64 + anChairs[k] * 136);
+    LobbyPlayerRecord rec = RecordAt(out, 60 + k * 136);
+    LobbyPlayerRecord seen = RecordAt(list, 64 + anChairs[k] * 136);
     EXPECT_EQ(anChairs[k], rec.nChair);
     EXPECT_EQ(101 + anChairs[k], rec.nUserId);
     EXPECT_EQ(9, rec.nTable);
