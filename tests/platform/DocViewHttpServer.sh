@@ -25,4 +25,6 @@ done
 if [ -z "$port" ]; then echo "http server did not start:" >&2; cat "$log" >&2; exit 1; fi
 closed=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
+# The loopback server is reached directly, whatever proxy the environment names.
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 VORN_HTTP_ROOT="$root" VORN_HTTP_PORT="$port" VORN_HTTP_CLOSED_PORT="$closed" "$@"
