@@ -224,3 +224,42 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
 }
 
 }  // namespace
+
+namespace {
+
+class CNoOutput : public ITableOutput {
+public:
+  void Notify(int, DWORD, const void*, int) override {}
+};
+
+// The hands of the first two rounds of a bots-only table.
+std::vector<std::vector<int>> DealsOfSeed(DWORD dwSeed) {
+  ServerConfig config = FastConfig(0);
+  config.dwSeed = dwSeed;
+  config.nBotDelayMs = 1;  // one tick per bot step, so the deal can be read before the play
+  CNoOutput output;
+  CServerTable table(config, &output, NULL);
+  std::vector<std::vector<int>> deals;
+  DWORD dwNow = 1000;
+  while (deals.size() < 8) {
+    TablePhase ePhase = table.GetPhase();
+    table.OnTick(dwNow++);
+    if (ePhase == PHASE_WAITING && table.GetPhase() == PHASE_CALLING) {
+      for (int c = 0; c < 4; ++c) {
+        std::vector<int> hand(PLAY_BUFFER);
+        hand.resize(table.GetLogic().GetChairCards(c, hand.data(), PLAY_BUFFER));
+        deals.push_back(hand);
+      }
+    }
+  }
+  return deals;
+}
+
+TEST(ServerSetup, TheSeedFixesTheDeals) {
+  std::vector<std::vector<int>> a = DealsOfSeed(7), b = DealsOfSeed(7), c = DealsOfSeed(8);
+  for (const std::vector<int>& hand : a) ASSERT_EQ(54u, hand.size());
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(a == c);
+}
+
+}  // namespace
