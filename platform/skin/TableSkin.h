@@ -1,8 +1,9 @@
 // The skin library tableskin.dll as the client binds it: ordinals, names and signatures.
 //
 // The client loads "tableskin.dll" and binds the five skin calls by ordinal and the picture
-// calls by name (GetProcAddress). Every call is safe before a skin is applied: it answers
-// FALSE or NULL. Pictures handed out stay owned by the library; callers never delete them.
+// calls by name (GetProcAddress). Every call is safe at any time; the picture calls answer
+// NULL while no skin is applied. Pictures handed out stay owned by the library; callers
+// never delete them (one that a caller deletes anyway is loaded again on the next call).
 // They stay valid until ordinal 2 (remove) or the library is unloaded; a skin switch keeps
 // the previous skin's pictures alive until then, so panes may reload theirs at leisure.
 #pragma once
