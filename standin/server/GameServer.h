@@ -29,7 +29,6 @@ public:
   void Stop() { m_bStop = true; }
 
   CServerTable& GetTable() { return m_table; }
-  int GetClientCount() const { return (int)m_mapClients.size(); }
 
 private:
   struct ClientLink {

@@ -117,14 +117,6 @@ enum {
 
 #pragma pack(push, 1)
 
-// Common head of the client's bodies.
-struct RequestHead {
-  int32_t nUserId;
-  int32_t nRoomId;
-  int32_t nTableNo;
-  int32_t nChair;
-};
-
 // Enter-game block, 108 bytes:
 //   0 user id  4 flags  8 game id  12 room id  16 table  20 chair  24 machine id[32]
 //  56 look-on  60 -  72 enter value  76 -  88 room enter value  92 -
@@ -228,7 +220,6 @@ struct SafeBoxNotice {
 
 #pragma pack(pop)
 
-static_assert(sizeof(RequestHead) == 16, "RequestHead size");
 static_assert(sizeof(EnterGameBlock) == BODY_ENTER, "EnterGameBlock size");
 static_assert(offsetof(EnterGameBlock, nLookOn) == 56, "EnterGameBlock look-on");
 static_assert(offsetof(EnterGameBlock, nEnterValue) == 72, "EnterGameBlock enter value");

@@ -162,12 +162,6 @@ void CServerTable::NotifyAll(DWORD dwId, const void* p, int n, int nExcept) {
     if (entry.first != nExcept) m_pOutput->Notify(entry.first, dwId, p, n);
 }
 
-// Every client of a chair: its player and the lookers-on who watch it.
-void CServerTable::NotifyChair(int nChair, DWORD dwId, const void* p, int n) {
-  for (const std::pair<const int, Client>& entry : m_mapClients)
-    if (entry.second.nChair == nChair) m_pOutput->Notify(entry.first, dwId, p, n);
-}
-
 void CServerTable::SendConnections(int nClient) {
   BYTE abState[32] = {};
   std::map<int, Client>::const_iterator it = m_mapClients.find(nClient);

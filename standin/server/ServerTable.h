@@ -151,7 +151,6 @@ private:
   void Detach(int nClient);
   LobbyPlayerRecord MakeRecord(DWORD dwUserId, int nChair, const char* pszName);
   void NotifyAll(DWORD dwId, const void* p, int n, int nExcept = -1);
-  void NotifyChair(int nChair, DWORD dwId, const void* p, int n);
   void SendConnections(int nClient);
   void BroadcastConnections();
   void FillState(int nClient, std::vector<BYTE>& out);

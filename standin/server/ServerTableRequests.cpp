@@ -37,7 +37,8 @@ BOOL CServerTable::CheckBody(int nClient, DWORD dwRequest, int nLength, int nExp
   return Refuse(nClient, dwRequest, reply, REPLY_FAILED, szWhy);
 }
 
-// The body has its exact length and its head names the client's own user, table and chair.
+// The body has its exact length and its head names the client's own user, room, table and
+// chair.
 BOOL CServerTable::CheckHead(int nClient, DWORD dwRequest, const BYTE* p, int nLength,
                              int nExpected, BOOL bPlayerOnly, ServerReply& reply) {
   std::map<int, Client>::const_iterator it = m_mapClients.find(nClient);
@@ -47,6 +48,8 @@ BOOL CServerTable::CheckHead(int nClient, DWORD dwRequest, const BYTE* p, int nL
   const Client& client = it->second;
   if ((DWORD)WordAt(p, 0) != client.dwUserId)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "user id is not the client's own");
+  if (WordAt(p, 4) != client.nRoomId)
+    return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "room is not the client's room");
   if (WordAt(p, 8) != m_nTableNo)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "table is not the client's table");
   if (WordAt(p, 12) != client.nChair)
