@@ -673,7 +673,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
       break;
     }
     BOOL bHandled = pThread != NULL ? pThread->PreTranslateMessage(&msg)
-                                    : WalkPreTranslateTree(hWndSelf, &msg);
+                                    : WalkPreTranslateTree(NULL, &msg);
     if (!bHandled) {
       ::TranslateMessage(&msg);
       ::DispatchMessage(&msg);
@@ -683,7 +683,8 @@ int CWnd::RunModalLoop(DWORD dwFlags)
       UpdateWindow();
       bShowIdle = FALSE;
     }
-    if (!ContinueModal())
+    // A window destroyed under the loop (its owner went away) ends it as well.
+    if (!ContinueModal() || !::IsWindow(hWndSelf))
       break;
   }
   m_nFlags &= ~(AFX_WF_CONTINUEMODAL | AFX_WF_MODALLOOP);

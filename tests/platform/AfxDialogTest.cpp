@@ -146,6 +146,42 @@ TEST(DialogTest, ModelessDialogDeletesItselfInPostNcDestroy)
   EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hCancel));
 }
 
+// An owner that destroys itself (and so its owned dialog) while the dialog is modal.
+class CVanishingOwner : public CWnd
+{
+protected:
+  afx_msg void OnTimer(UINT_PTR) { DestroyWindow(); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CVanishingOwner, CWnd)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+BOOL g_bWatchdogFired = FALSE;
+void CALLBACK OnWatchdog(HWND, UINT, UINT_PTR, DWORD)
+{
+  g_bWatchdogFired = TRUE;
+  ::PostQuitMessage(0);  // ends any modal loop of ours, so a fault cannot hang the test
+}
+
+TEST(DialogTest, ModalLoopEndsWhenItsWindowIsDestroyedUnderIt)
+{
+  TestInitApp();
+  CVanishingOwner wndOwner;
+  ASSERT_TRUE(wndOwner.CreateEx(0, TestWndClass(), "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                20, 20, 200, 120, NULL, NULL));
+  wndOwner.SetTimer(1, 100);
+  g_bWatchdogFired = FALSE;
+  UINT_PTR nWatchdog = ::SetTimer(NULL, 0, 8000, OnWatchdog);
+  CDialog dlg(IDD_TEST_KEYS, &wndOwner);
+  EXPECT_EQ(-1, dlg.DoModal());
+  ::KillTimer(NULL, nWatchdog);
+  EXPECT_FALSE(g_bWatchdogFired);
+  EXPECT_EQ(NULL, wndOwner.m_hWnd);
+  TestPumpUntil([] { return false; }, 50);  // drop a WM_QUIT the watchdog may have left
+}
+
 TEST(DialogTest, MissingTemplateFailsWithoutAWindow)
 {
   TestInitApp();
