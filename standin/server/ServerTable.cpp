@@ -204,8 +204,8 @@ void CServerTable::OnTick(DWORD dwNow) {
       for (int c = 0; c < TABLE_CHAIRS; ++c) PassFor(c);
       TryEndCalls();
     }
-    if (m_ePhase == PHASE_PLAYING && m_aSeats[nActive].nClient >= 0 &&
-        (int)(dwNow - m_dwTurnDeadline) >= 0) {
+    if (m_ePhase == PHASE_PLAYING && nActive >= 0 && nActive < TABLE_CHAIRS &&
+        m_aSeats[nActive].nClient >= 0 && (int)(dwNow - m_dwTurnDeadline) >= 0) {
       AutoPlay(nActive);
     }
     RunBots();

@@ -159,7 +159,6 @@ private:
   void TryStartRound();
   void StartRound();
   void BeginPlay();
-  BOOL IsBotTurn(int nChair) const;
   void RunBots();
   void BotCall(int nChair);
   void PassFor(int nChair);

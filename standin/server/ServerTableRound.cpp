@@ -39,10 +39,6 @@ void CServerTable::StartRound() {
   }
 }
 
-BOOL CServerTable::IsBotTurn(int nChair) const {
-  return nChair >= 0 && nChair < TABLE_CHAIRS && m_aSeats[nChair].bBot;
-}
-
 void CServerTable::PassFor(int nChair) {
   if (m_pLogic->m_adwChairState[nChair] & CHAIR_STATE_CALLED) return;
   CallMainRequest pass = {};
@@ -124,8 +120,9 @@ void CServerTable::RunBots() {
     TryEndCalls();
   } else if (m_ePhase == PHASE_PLAYING) {
     int nActive = m_pLogic->GetActiveChair();
+    if (nActive < 0 || nActive >= TABLE_CHAIRS) return;
     // Bots, and people who left a running round, play at once.
-    if (IsBotTurn(nActive) || m_aSeats[nActive].nClient < 0) AutoPlay(nActive);
+    if (m_aSeats[nActive].bBot || m_aSeats[nActive].nClient < 0) AutoPlay(nActive);
   }
 }
 

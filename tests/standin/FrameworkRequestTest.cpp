@@ -263,3 +263,52 @@ TEST(ServerSetup, TheSeedFixesTheDeals) {
 }
 
 }  // namespace
+
+namespace {
+
+// A person whose connection drops in the middle of a round keeps the chair: the others see it
+// offline, and entering again brings the running game's state with the seat list.
+TEST(Rejoin, APlayerComesBackIntoTheRunningRound) {
+  CRunningServer server(FastConfig(2));
+  ASSERT_TRUE(server.IsStarted());
+  CTestClient a(TestKey()), b(TestKey());
+  ASSERT_TRUE(a.Connect(server.GetPort()));
+  ASSERT_TRUE(b.Connect(server.GetPort()));
+  TestMessage r, note;
+  ASSERT_TRUE(a.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
+  ASSERT_TRUE(b.Request(REQ_ENTER_GAME, EnterBody(2002, 1), &r));
+  ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
+  EXPECT_EQ(60u + 4 * sizeof(LobbyPlayerRecord), r.payload.size()) << "no game runs yet";
+  ASSERT_TRUE(a.Send(REQ_READY, HeadBody(kUser, 0)));
+  ASSERT_TRUE(b.Send(REQ_READY, HeadBody(2002, 1)));
+  ASSERT_TRUE(a.WaitFor(NOTE_ROUND_START, note, 2000));
+  ASSERT_TRUE(b.WaitFor(NOTE_ROUND_START, note, 2000));
+  ASSERT_TRUE(a.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, 0, 0), &r));
+  ASSERT_TRUE(b.Request(REQ_CALL_TRUMP, CallBody(2002, 1, 0, 0), &r));
+  ASSERT_TRUE(a.WaitFor(NOTE_PLAY_PHASE, note, 2000));
+
+  // b goes; the table waits for a's play at the latest, so the round is still running.
+  b.Close();
+  do {
+    ASSERT_TRUE(a.WaitFor(NOTE_CONNECTIONS, note, 2000));
+  } while (note.Word(16 + 4 * 1) != 1);
+  EXPECT_EQ(0, note.Word(16));
+
+  CTestClient b2(TestKey());
+  ASSERT_TRUE(b2.Connect(server.GetPort()));
+  ASSERT_TRUE(b2.Request(REQ_ENTER_GAME, EnterBody(2002, 1), &r));
+  ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
+  size_t nSeats = 60 + 4 * sizeof(LobbyPlayerRecord);
+  ASSERT_EQ(nSeats + sizeof(GameStateRecord), r.payload.size());
+  GameStateRecord state;
+  memcpy(&state, r.payload.data() + nSeats, sizeof(state));
+  EXPECT_EQ(1, state.nRound);
+  int nHeld = 0;
+  for (int id : state.anHand) nHeld += id >= 0;
+  EXPECT_EQ(state.anHandCount[1], nHeld) << "the state shows the rejoining chair's own hand";
+  do {
+    ASSERT_TRUE(a.WaitFor(NOTE_CONNECTIONS, note, 2000));
+  } while (note.Word(16 + 4 * 1) != 0);
+}
+
+}  // namespace
