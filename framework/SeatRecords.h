@@ -154,5 +154,14 @@ static_assert(offsetof(RoomInfoBlock, nRoomValue) == 308, "RoomInfoBlock room va
 static_assert(offsetof(RoomInfoBlock, bHasLevelTitles) == 320, "RoomInfoBlock title flag");
 
 static_assert(sizeof(TableInfoBlock) == 176, "TableInfoBlock size");
+
+// The lobby's snapshot of a table: the room block, the table block, the seat records, the
+// looker-on records, then (when the room block's flag is set) the level-title list.
+const int LOBBY_SNAPSHOT_TABLE_OFFSET = 444;
+const int LOBBY_SNAPSHOT_SEATS_OFFSET = 620;
+const int LEVEL_TITLE_LIST_BYTES = 360;
+static_assert(LOBBY_SNAPSHOT_TABLE_OFFSET == sizeof(RoomInfoBlock), "snapshot table block");
+static_assert(LOBBY_SNAPSHOT_SEATS_OFFSET == sizeof(RoomInfoBlock) + sizeof(TableInfoBlock),
+              "snapshot seat records");
 static_assert(offsetof(TableInfoBlock, nSeatCount) == 8, "TableInfoBlock seat count");
 static_assert(offsetof(TableInfoBlock, nLookOnCount) == 12, "TableInfoBlock looker-on count");
