@@ -1,5 +1,5 @@
 // CDialog: modal dialogs run by our own loop (RunModalLoop) so that PreTranslateMessage and
-// other windows' timers keep working; modeless dialogs; data exchange with dialog items.
+// other windows' timers keep working; modeless dialogs; binding dialog items to objects.
 #include "afx/AfxDialog.h"
 #include "afx/AfxApp.h"
 #include "afx/AfxState.h"
@@ -207,11 +207,6 @@ HWND CDataExchange::PrepareCtrl(int nIDC)
   return hWndCtrl;
 }
 
-HWND CDataExchange::PrepareEditCtrl(int nIDC)
-{
-  return PrepareCtrl(nIDC);
-}
-
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
   if (rControl.m_hWnd != NULL)
@@ -219,73 +214,4 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
   HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
   if (hWndCtrl == NULL || !rControl.SubclassWindow(hWndCtrl))
     pDX->Fail();
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
-{
-  HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-  if (hWndCtrl == NULL)
-    return;
-  if (pDX->m_bSaveAndValidate) {
-    int nLen = ::GetWindowTextLength(hWndCtrl);
-    ::GetWindowText(hWndCtrl, value.GetBuffer(nLen), nLen + 1);
-    value.ReleaseBuffer();
-  } else {
-    ::SetWindowText(hWndCtrl, value);
-  }
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
-{
-  HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-  if (hWndCtrl == NULL)
-    return;
-  if (pDX->m_bSaveAndValidate) {
-    BOOL bOk = FALSE;
-    int n = (int)::GetDlgItemInt(pDX->m_pDlgWnd->m_hWnd, nIDC, &bOk, TRUE);
-    if (bOk)
-      value = n;
-    else
-      pDX->Fail();
-  } else {
-    ::SetDlgItemInt(pDX->m_pDlgWnd->m_hWnd, nIDC, (UINT)value, TRUE);
-  }
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
-{
-  HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-  if (hWndCtrl == NULL)
-    return;
-  if (pDX->m_bSaveAndValidate) {
-    BOOL bOk = FALSE;
-    UINT n = ::GetDlgItemInt(pDX->m_pDlgWnd->m_hWnd, nIDC, &bOk, FALSE);
-    if (bOk)
-      value = n;
-    else
-      pDX->Fail();
-  } else {
-    ::SetDlgItemInt(pDX->m_pDlgWnd->m_hWnd, nIDC, value, FALSE);
-  }
-}
-
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
-{
-  HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-  if (hWndCtrl == NULL)
-    return;
-  if (pDX->m_bSaveAndValidate)
-    value = (int)::SendMessage(hWndCtrl, BM_GETCHECK, 0, 0);
-  else
-    ::SendMessage(hWndCtrl, BM_SETCHECK, (WPARAM)value, 0);
-}
-
-void DDV_MaxChars(CDataExchange* pDX, CString& value, int nChars)
-{
-  if (pDX->m_bSaveAndValidate) {
-    if (value.GetLength() > nChars)
-      value = value.Left(AfxGbkCutLength(value, value.GetLength(), nChars));
-  } else if (pDX->m_hWndLastControl != NULL) {
-    ::SendMessage(pDX->m_hWndLastControl, EM_LIMITTEXT, nChars, 0);
-  }
 }

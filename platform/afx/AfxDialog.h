@@ -1,5 +1,5 @@
 // CDialog (modal with our own loop that keeps PreTranslateMessage, or modeless), and the
-// data exchange that binds dialog items to control objects and member values.
+// data exchange that binds dialog items to their control objects.
 #pragma once
 
 #include "afx/AfxWnd.h"
@@ -11,7 +11,6 @@ class CDataExchange
 public:
   CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
   HWND PrepareCtrl(int nIDC);      // the item's window; marks a failure when it is missing
-  HWND PrepareEditCtrl(int nIDC);
   void Fail() { m_bFailed = TRUE; }  // reading a value failed: UpdateData answers FALSE
 
   BOOL m_bSaveAndValidate;  // TRUE: items -> members; FALSE: members -> items
@@ -22,12 +21,6 @@ public:
 
 // Binds the dialog item to the control object (subclassing it once).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-// Byte limit of a text member (never splits a double-byte character when saving).
-void DDV_MaxChars(CDataExchange* pDX, CString& value, int nChars);
 
 class CDialog : public CWnd
 {

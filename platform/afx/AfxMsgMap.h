@@ -93,7 +93,7 @@ enum AfxSig : UINT_PTR
   AfxSig_vW,       // void (CWnd*)                     ON_WM_KILLFOCUS, ON_WM_SETFOCUS
   AfxSig_vWp,      // void (CWnd*, CPoint)             ON_WM_CONTEXTMENU
   AfxSig_vbw,      // void (BOOL, UINT)                ON_WM_SHOWWINDOW
-  AfxSig_vPOS,     // void (WINDOWPOS*)                ON_WM_WINDOWPOSCHANGING/CHANGED
+  AfxSig_vPOS,     // void (WINDOWPOS*)                ON_WM_WINDOWPOSCHANGING
   AfxSig_lp,       // LRESULT (CPoint)                 ON_WM_NCHITTEST
   AfxSig_wp,       // UINT (CPoint)                    ON_WM_NCHITTEST (older handlers)
   AfxSig_iWww,     // int (CWnd*, UINT, UINT)          ON_WM_MOUSEACTIVATE
@@ -103,8 +103,7 @@ enum AfxSig : UINT_PTR
   AfxSig_vwWb,     // void (UINT, CWnd*, BOOL)         ON_WM_ACTIVATE
   AfxSig_vMIS,     // void (int, LPMEASUREITEMSTRUCT)  ON_WM_MEASUREITEM
   AfxSig_vDIS,     // void (int, LPDRAWITEMSTRUCT)     ON_WM_DRAWITEM
-  AfxSig_vwww,     // void (UINT, UINT, UINT)          ON_WM_KEYDOWN, ON_WM_CHAR
-  AfxSig_vMMI,     // void (MINMAXINFO*)               ON_WM_GETMINMAXINFO
+  AfxSig_vwww,     // void (UINT, UINT, UINT)          ON_WM_KEYDOWN
   // commands and notifications (dispatched through OnCmdMsg)
   AfxSigCmd_v,     // void ()                          ON_COMMAND, ON_CONTROL, ON_CONTROL_REFLECT
   AfxSigCmd_b,     // BOOL ()                          ON_CONTROL_REFLECT_EX
@@ -208,11 +207,8 @@ inline AFX_MSGMAP_ENTRY AfxTimerEntry(void (T::*pfn)(UINT))
 #define ON_WM_LBUTTONDOWN() \
   AFX_WM_ENTRY(WM_LBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() \
-  AFX_WM_ENTRY(WM_LBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() \
   AFX_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
-#define ON_WM_RBUTTONUP() AFX_WM_ENTRY(WM_RBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnRButtonUp)
 #define ON_WM_SETCURSOR() \
   AFX_WM_ENTRY(WM_SETCURSOR, AfxSig_bWww, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
 #define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, AfxSig_vW, void (CWnd::*)(CWnd*), OnKillFocus)
@@ -222,8 +218,6 @@ inline AFX_MSGMAP_ENTRY AfxTimerEntry(void (T::*pfn)(UINT))
 #define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, AfxSig_vbw, void (CWnd::*)(BOOL, UINT), OnShowWindow)
 #define ON_WM_WINDOWPOSCHANGING() \
   AFX_WM_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
-#define ON_WM_WINDOWPOSCHANGED() \
-  AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanged)
 // OnNcHitTest answers LRESULT or, as older code writes it, UINT.
 template <typename T>
 inline AFX_MSGMAP_ENTRY AfxNcHitTestEntry(LRESULT (T::*pfn)(CPoint))
@@ -251,6 +245,3 @@ inline AFX_MSGMAP_ENTRY AfxNcHitTestEntry(UINT (T::*pfn)(CPoint))
 #define ON_WM_DRAWITEM() \
   AFX_WM_ENTRY(WM_DRAWITEM, AfxSig_vDIS, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, AfxSig_vwww, void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)
-#define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, AfxSig_vwww, void (CWnd::*)(UINT, UINT, UINT), OnChar)
-#define ON_WM_GETMINMAXINFO() \
-  AFX_WM_ENTRY(WM_GETMINMAXINFO, AfxSig_vMMI, void (CWnd::*)(MINMAXINFO*), OnGetMinMaxInfo)
