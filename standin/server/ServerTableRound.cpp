@@ -24,6 +24,7 @@ void CServerTable::StartRound() {
     return;
   }
   m_ePhase = PHASE_CALLING;
+  m_setAllowedLookers.clear();  // the players' permissions last one round, as on the clients
   m_dwCallDeadline = m_dwNow + (DWORD)m_config.nDealMs + (DWORD)m_config.nClockSeconds * 1000;
   m_dwBotDue = m_dwNow + (DWORD)m_config.nBotDelayMs;
   for (int c = 0; c < TABLE_CHAIRS; ++c) {
