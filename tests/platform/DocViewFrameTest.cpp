@@ -453,6 +453,25 @@ TEST_F(DocViewFrameTest, HitCodesAndDraggingHonourTheLocks)
   EXPECT_EQ(1 + 50 + 5 + 150 + 5 - 2, rect.top);
   side.SetRowInfo(1, kRowHeights[1], 0);
   side.RecalcLayout();
+
+  // The outer column bar, 100 px to the left; then a drag that is cancelled changes nothing.
+  CTestSplitter& outer = m_pFrame->m_wndSplitter;
+  outer.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(603, 300));
+  outer.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(503, 310));
+  outer.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(503, 310));
+  outer.GetColumnInfo(0, cur, min);
+  EXPECT_EQ(kTableWidth - 100, cur);
+  EXPECT_EQ(1 + kTableWidth - 100 + 2, RectIn(outer.GetPane(0, 0)->m_hWnd, outer.m_hWnd).right);
+  outer.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(503, 300));
+  EXPECT_EQ(outer.m_hWnd, ::GetCapture());
+  outer.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(700, 300));
+  outer.SendMessage(WM_CANCELMODE);
+  EXPECT_FALSE(outer.IsTracking());
+  EXPECT_NE(outer.m_hWnd, ::GetCapture());
+  outer.GetColumnInfo(0, cur, min);
+  EXPECT_EQ(kTableWidth - 100, cur);
+  outer.SetColumnInfo(0, kTableWidth, 0);
+  outer.RecalcLayout();
 }
 
 TEST_F(DocViewFrameTest, RowAndColumnLayoutCases)
