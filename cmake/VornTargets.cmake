@@ -6,10 +6,13 @@
 #       a GoogleTest executable registered with CTest; GUI tests run under Xvfb.
 
 set(VORN_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
+# A CString passed to a printf-style call (the log, for one) goes through "..." as an object,
+# not as its text: the format checks catch it, so they stop the build.
+set(VORN_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+    -Werror=format -Werror=format-security)
 
 function(vorn_apply_flags target)
-  target_compile_options(${target} PRIVATE ${VORN_CHARSET_FLAGS} -Wall -Wextra
-    -Wno-unused-parameter -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE ${VORN_CHARSET_FLAGS} ${VORN_WARNING_FLAGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   if(VORN_WIN64)
     target_compile_definitions(${target} PUBLIC WIN32 _WIN32_WINNT=0x0601 WINVER=0x0601
