@@ -230,9 +230,14 @@ class CLevelGameLogic : public CCardGameLogic {
   // The level-game link of option 0x2000: answers the kind at the highest level rank that may
   // stand in for the missing link, or -1.
   int FindLevelWrapKind(const int* pCounts, int nSize, int nClass, int t, int l);
-  // Shared body of the throw checks (the first tractor group size differs by class).
+  // Shared body of the throw checks (the first tractor group size and the forced play differ
+  // by class).
+  int CheckThrowWith(const int* pThrown, int nThrower, const ChairCounts& hands, BOOL bBuild,
+                     int* pOutIds, int nFirstTractorSize, BOOL bForceLastBeaten, int t, int l);
   int CheckThrowComponents(const int* pThrown, int nThrower, const ChairCounts& hands,
-                           int nClass, int nFirstTractorSize, int t, int l);
+                           int nClass, int nFirstTractorSize, int* pBeaten, int t, int l);
+  int ChooseBeatenKind(const int* pThrown, const ChairCounts& hands, int nClass, int t, int l);
+  BOOL HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l);
   int CheckRuffComponents(const int* pLeadIds, const int* pFollowIds, int* pOutCounts,
                           int* pType, int nFirstTractorSize, int t, int l);
 

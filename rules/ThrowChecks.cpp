@@ -14,17 +14,35 @@ int GroupSizeLimit(int nPacks) {
 
 }  // namespace
 
+// Whether the hand holds a card of the class that ranks above the kind (equal ranks do not).
+BOOL CLevelGameLogic::HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l) {
+  for (int h = 1; h < KIND_RANGE; h++)
+    if (pHand[h] > 0 && GetKindClass(h, t, l) == nClass &&
+        CompareKind(nKind, h, TRUE, FALSE, t, l) < 0)
+      return TRUE;
+  return FALSE;
+}
+
 // Component by component: every thrown tractor (from the largest group size given) and then
 // every remaining thrown group must be unbeatable in every other hand. Answers 1 when the
-// throw stands.
+// throw stands. With pBeaten the walk goes on to the end and pBeaten receives the last
+// component that some hand beats.
 int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower,
                                           const ChairCounts& hands, int nClass,
-                                          int nFirstTractorSize, int t, int l) {
+                                          int nFirstTractorSize, int* pBeaten, int t, int l) {
   int anThrown[KIND_VECTOR];
   memcpy(anThrown, pThrown, sizeof(anThrown));
   ChairCounts aHands;
   memcpy(aHands, hands, sizeof(aHands));
   BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
+  int nStands = 1;
+  // Records a beaten component; answers whether the walk stops here.
+  auto beaten = [&](const int* pPart) {
+    nStands = 0;
+    if (pBeaten == NULL) return true;
+    memcpy(pBeaten, pPart, KIND_VECTOR * sizeof(int));
+    return false;
+  };
 
   for (int nSize = nFirstTractorSize; nSize >= 2; nSize--) {
     int nMinGroups = TractorMinGroups(nSize);
@@ -41,8 +59,10 @@ int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower,
         int nHandLength = nLength;
         if (FindTractor(nMinGroups, nSize, aHands[c], nClass, anBest, FALSE, &nHandLength, t,
                         l) &&
-            CompareTractor(anPart, anBest, t, l) < 0)
-          return 0;
+            CompareTractor(anPart, anBest, t, l) < 0) {
+          if (beaten(anPart)) return 0;
+          break;
+        }
       }
     }
   }
@@ -54,38 +74,43 @@ int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower,
         if (bSkipThrower && c == nThrower) continue;
         int anBest[KIND_VECTOR] = {0};
         if (FindSameKind(nSize, aHands[c], nClass, anBest, FALSE, t, l) &&
-            CompareSameKind(anPart, anBest, t, l) < 0)
-          return 0;
+            CompareSameKind(anPart, anBest, t, l) < 0) {
+          if (beaten(anPart)) return 0;
+          break;
+        }
       }
     }
   }
-  return 1;
+  return nStands;
 }
 
 // The forced play with option 0x100: one card of a thrown kind that some hand beats.
-static int ChooseBeatenKind(CLevelGameLogic& logic, const int* pThrown, const ChairCounts& hands,
-                            int nClass, int t, int l) {
+int CLevelGameLogic::ChooseBeatenKind(const int* pThrown, const ChairCounts& hands,
+                                      int nClass, int t, int l) {
   int nMost = -1, nLowest = -1, nLast = -1;
   for (int k = 1; k < KIND_RANGE; k++) {
     if (pThrown[k] <= 0) continue;
     BOOL bBeaten = FALSE;
-    for (int c = 0; c < logic.m_nChairs && !bBeaten; c++)
-      for (int h = 1; h < KIND_RANGE && !bBeaten; h++)
-        if (hands[c][h] > 0 && logic.GetKindClass(h, t, l) == nClass &&
-            logic.CompareKind(k, h, TRUE, FALSE, t, l) < 0)
-          bBeaten = TRUE;
+    for (int c = 0; c < m_nChairs && !bBeaten; c++)
+      bBeaten = HandBeatsKind(hands[c], k, nClass, t, l);
     if (!bBeaten) continue;
     if (nLowest < 0) nLowest = k;
     if (nMost < 0 || pThrown[k] >= pThrown[nMost]) nMost = k;
     nLast = k;
   }
-  if (logic.m_dwOption & OPT_FORCE_MOST_CARDS) return nMost;
-  if (logic.m_dwOption & OPT_FORCE_LOWEST_KIND) return nLowest;
+  if (m_dwOption & OPT_FORCE_MOST_CARDS) return nMost;
+  if (m_dwOption & OPT_FORCE_LOWEST_KIND) return nLowest;
   return nLast;
 }
 
-int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
-                           BOOL bBuild, int* pOutIds, int t, int l) {
+// Both classes' throw check: the class of the throw, the hands without the thrown cards, the
+// check (any higher card with option 0x80, else component by component from tractors of
+// nFirstTractorSize) or, in build mode, the forced play. bForceLastBeaten selects the
+// level-game class's forced play (the last beaten component) over this game's (the lowest
+// thrown kind).
+int CLevelGameLogic::CheckThrowWith(const int* pThrown, int nThrower, const ChairCounts& hands,
+                                    BOOL bBuild, int* pOutIds, int nFirstTractorSize,
+                                    BOOL bForceLastBeaten, int t, int l) {
   int nClass = GetSetClass(pThrown, t, l);
   if (nClass == -1) return 0;
   ChairCounts aHands;
@@ -102,26 +127,28 @@ int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& 
     if (m_dwOption & OPT_THROW_ANY_HIGHER) {
       for (int k = 1; k < KIND_RANGE; k++) {
         if (pThrown[k] <= 0) continue;
-        for (int c = 0; c < m_nChairs; c++) {
-          if (bSkipThrower && c == nThrower) continue;
-          for (int h = 1; h < KIND_RANGE; h++)
-            if (aHands[c][h] > 0 && GetKindClass(h, t, l) == nClass &&
-                CompareKind(k, h, TRUE, FALSE, t, l) < 0)
-              return 0;
-        }
+        for (int c = 0; c < m_nChairs; c++)
+          if (!(bSkipThrower && c == nThrower) && HandBeatsKind(aHands[c], k, nClass, t, l))
+            return 0;
       }
       return 1;
     }
-    return CheckThrowComponents(pThrown, nThrower, aHands, nClass, GroupSizeLimit(m_nPacks) - 1,
-                                t, l);
+    return CheckThrowComponents(pThrown, nThrower, aHands, nClass, nFirstTractorSize, NULL, t,
+                                l);
   }
 
   int anForced[KIND_VECTOR] = {0};
+  BOOL bForced = FALSE;
   if (m_dwOption & OPT_FORCE_ONE_CARD) {
-    int nKind = ChooseBeatenKind(*this, pThrown, aHands, nClass, t, l);
+    int nKind = ChooseBeatenKind(pThrown, aHands, nClass, t, l);
     if (nKind < 0) nKind = GetLowestKind(pThrown, FALSE, t, l);
     anForced[nKind] = 1;
-  } else {
+    bForced = TRUE;
+  } else if (bForceLastBeaten) {
+    bForced = !CheckThrowComponents(pThrown, nThrower, aHands, nClass, nFirstTractorSize,
+                                    anForced, t, l);
+  }
+  if (!bForced) {
     int nKind = GetLowestKind(pThrown, FALSE, t, l);
     anForced[nKind] = pThrown[nKind];
   }
@@ -129,95 +156,18 @@ int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& 
   return 1;
 }
 
+int CVornLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
+                           BOOL bBuild, int* pOutIds, int t, int l) {
+  return CheckThrowWith(pThrown, nThrower, hands, bBuild, pOutIds, GroupSizeLimit(m_nPacks) - 1,
+                        FALSE, t, l);
+}
+
 // The level-game class's own check: tractors from groups of packs cards; its forced play is
 // the last component that some hand beats.
 int CLevelGameLogic::CheckThrow(const int* pThrown, int nThrower, const ChairCounts& hands,
                                 BOOL bBuild, int* pOutIds, int t, int l) {
-  int nClass = GetSetClass(pThrown, t, l);
-  if (nClass == -1) return 0;
-  ChairCounts aHands;
-  memcpy(aHands, hands, sizeof(aHands));
-  if (nThrower >= 0 && nThrower < MAX_CHAIRS) {
-    for (int k = 1; k < KIND_VECTOR; k++) {
-      aHands[nThrower][k] -= pThrown[k];
-      if (aHands[nThrower][k] < 0) aHands[nThrower][k] = 0;
-    }
-  }
-  BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
-  int nFirstSize = GroupSizeLimit(m_nPacks);
-
-  if (!bBuild) {
-    if (m_dwOption & OPT_THROW_ANY_HIGHER) {
-      for (int k = 1; k < KIND_RANGE; k++) {
-        if (pThrown[k] <= 0) continue;
-        for (int c = 0; c < m_nChairs; c++) {
-          if (bSkipThrower && c == nThrower) continue;
-          for (int h = 1; h < KIND_RANGE; h++)
-            if (aHands[c][h] > 0 && GetKindClass(h, t, l) == nClass &&
-                CompareKind(k, h, TRUE, FALSE, t, l) < 0)
-              return 0;
-        }
-      }
-      return 1;
-    }
-    return CheckThrowComponents(pThrown, nThrower, aHands, nClass, nFirstSize, t, l);
-  }
-
-  int anForced[KIND_VECTOR] = {0};
-  if (m_dwOption & OPT_FORCE_ONE_CARD) {
-    int nKind = ChooseBeatenKind(*this, pThrown, aHands, nClass, t, l);
-    if (nKind < 0) nKind = GetLowestKind(pThrown, FALSE, t, l);
-    anForced[nKind] = 1;
-  } else {
-    // Walk the components as the check does and keep the last one that some hand beats.
-    int anThrown[KIND_VECTOR];
-    memcpy(anThrown, pThrown, sizeof(anThrown));
-    BOOL bFound = FALSE;
-    for (int nSize = nFirstSize; nSize >= 2; nSize--) {
-      int nMinGroups = TractorMinGroups(nSize);
-      if (nMinGroups == 0) continue;
-      for (;;) {
-        int anPart[KIND_VECTOR];
-        int nLength = 0;
-        if (!FindTractor(nMinGroups, nSize, anThrown, nClass, anPart, TRUE, &nLength, t, l))
-          break;
-        for (int c = 0; c < m_nChairs; c++) {
-          if (bSkipThrower && c == nThrower) continue;
-          int anBest[KIND_VECTOR];
-          int nHandLength = nLength;
-          if (FindTractor(nMinGroups, nSize, aHands[c], nClass, anBest, FALSE, &nHandLength, t,
-                          l) &&
-              CompareTractor(anPart, anBest, t, l) < 0) {
-            memcpy(anForced, anPart, sizeof(anForced));
-            bFound = TRUE;
-            break;
-          }
-        }
-      }
-    }
-    for (int nSize = nFirstSize; nSize >= 1; nSize--) {
-      for (;;) {
-        int anPart[KIND_VECTOR] = {0};
-        if (!FindSameKind(nSize, anThrown, nClass, anPart, TRUE, t, l)) break;
-        for (int c = 0; c < m_nChairs; c++) {
-          if (bSkipThrower && c == nThrower) continue;
-          int anBest[KIND_VECTOR] = {0};
-          if (FindSameKind(nSize, aHands[c], nClass, anBest, FALSE, t, l) &&
-              CompareSameKind(anPart, anBest, t, l) < 0) {
-            memcpy(anForced, anPart, sizeof(anForced));
-            bFound = TRUE;
-            break;
-          }
-        }
-      }
-    }
-    if (!bFound) {
-      int nKind = GetLowestKind(pThrown, FALSE, t, l);
-      anForced[nKind] = pThrown[nKind];
-    }
-  }
-  PickCardsByCount(anForced, pOutIds, nThrower);
-  return 1;
+  return CheckThrowWith(pThrown, nThrower, hands, bBuild, pOutIds, GroupSizeLimit(m_nPacks),
+                        TRUE, t, l);
 }
 
 int CLevelGameLogic::CheckThrowCards(const int* pThrownIds, int nThrower,
@@ -309,12 +259,7 @@ BOOL CVornLogic::CheckThrowByHand(const int* pSelectedIds, const int* pHandIds, 
   if (nClass == -1) return FALSE;
   for (int k = 1; k < KIND_VECTOR; k++)
     if (anSelected[k] > 0 && anHand[k] >= anSelected[k]) anHand[k] -= anSelected[k];
-  for (int k = 1; k < KIND_RANGE; k++) {
-    if (anSelected[k] <= 0) continue;
-    for (int h = 1; h < KIND_RANGE; h++)
-      if (anHand[h] > 0 && GetKindClass(h, t, l) == nClass &&
-          CompareKind(k, h, TRUE, FALSE, t, l) < 0)
-        return FALSE;
-  }
+  for (int k = 1; k < KIND_RANGE; k++)
+    if (anSelected[k] > 0 && HandBeatsKind(anHand, k, nClass, t, l)) return FALSE;
   return TRUE;
 }
