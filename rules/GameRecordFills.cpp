@@ -127,6 +127,36 @@ int CVornLogic::FillResultHistory(void* pResult, int nSize) {
   return 1;
 }
 
+// The head fields that the game-state and game-start records share (the state record adds
+// its status between them), and the score history that both carry until round 100.
+template <class Record>
+static void FillRecordHead(Record& r, CVornLogic& logic) {
+  r.nRound = logic.m_nRound;
+  r.nTargetLevel = logic.m_nTargetLevel;
+  r.nSilverStake = logic.m_nSilverStake;
+  r.nBaseScore = logic.m_nBaseScore;
+  r.nBanker = logic.m_nBanker;
+  r.nActiveChair = logic.GetActiveChair();
+  r.nDealStartChair = logic.m_nDealStartChair;
+  r.nFirstChair = logic.m_nFirstChair;
+  r.nTrumpSuit = logic.m_nTrumpSuit;
+  r.nLevel = logic.m_nLevel;
+  r.nThrowWait = logic.m_nThrowWait;
+  r.nCallWait = logic.m_nCallWait;
+  r.nBottomWait = logic.m_nBottomWait;
+  r.nAutoPlayLimit = logic.m_nAutoPlayLimit;
+  r.nEntrustWait = logic.m_nEntrustWait;
+  int nChairs = logic.m_nChairs < MAX_CHAIRS ? logic.m_nChairs : MAX_CHAIRS;
+  r.bAnyOption4000 = AnyHasBits(logic.m_adwChairOption, nChairs, 0x4000);
+}
+
+template <class Record>
+static void FillRecordHistory(Record& r, const CVornLogic& logic) {
+  if (logic.m_nRound >= SCORE_ROUNDS) return;
+  memcpy(r.anScoreTotal, logic.m_anScoreTotal, sizeof(r.anScoreTotal));
+  memcpy(r.anScoreHistory, logic.m_aanScoreHistory, sizeof(r.anScoreHistory));
+}
+
 int CVornLogic::GetGameStateSize() { return (int)sizeof(GameStateRecord); }
 
 int CVornLogic::GetChairStartSize() { return (int)sizeof(GameStartRecord); }
@@ -137,23 +167,8 @@ int CVornLogic::FillGameState(void* pBuffer, int nSize, int nChair, BOOL bHideHa
   if (nSize < (int)sizeof(GameStateRecord) || nChair < 0 || nChair >= VORN_CHAIRS) return 0;
   GameStateRecord* r = (GameStateRecord*)pBuffer;
   int nChairs = m_nChairs < VORN_CHAIRS ? m_nChairs : VORN_CHAIRS;
-  r->nRound = m_nRound;
-  r->nTargetLevel = m_nTargetLevel;
-  r->nSilverStake = m_nSilverStake;
-  r->nBaseScore = m_nBaseScore;
-  r->nBanker = m_nBanker;
-  r->nActiveChair = GetActiveChair();
+  FillRecordHead(*r, *this);
   r->nStatus = (int32_t)m_dwStatus;
-  r->nDealStartChair = m_nDealStartChair;
-  r->nFirstChair = m_nFirstChair;
-  r->nTrumpSuit = m_nTrumpSuit;
-  r->nLevel = m_nLevel;
-  r->nThrowWait = m_nThrowWait;
-  r->nCallWait = m_nCallWait;
-  r->nBottomWait = m_nBottomWait;
-  r->nAutoPlayLimit = m_nAutoPlayLimit;
-  r->nEntrustWait = m_nEntrustWait;
-  r->bAnyOption4000 = AnyHasBits(m_adwChairOption, m_nChairs < MAX_CHAIRS ? m_nChairs : MAX_CHAIRS, 0x4000);
   if (m_nCallChair >= 0 && m_nCallChair < MAX_CHAIRS) {
     r->nCallChair = m_nCallChair;
     r->nCallCard = m_aCallMain[m_nCallChair].nCard;
@@ -186,10 +201,7 @@ int CVornLogic::FillGameState(void* pBuffer, int nSize, int nChair, BOOL bHideHa
   if (!bHideHand) GetChairCards(nChair, r->anHand, RECORD_HAND_CARDS);
   memcpy(r->anTableCounters, m_anTableCounters, sizeof(r->anTableCounters));
   memcpy(r->anChairLevel, m_anChairLevel, sizeof(r->anChairLevel));
-  if (m_nRound < SCORE_ROUNDS) {
-    memcpy(r->anScoreTotal, m_anScoreTotal, sizeof(r->anScoreTotal));
-    memcpy(r->anScoreHistory, m_aanScoreHistory, sizeof(r->anScoreHistory));
-  }
+  FillRecordHistory(*r, *this);
   return (int)sizeof(GameStateRecord);
 }
 
@@ -199,22 +211,7 @@ int CVornLogic::FillChairStart(void* pBuffer, int nSize, int nChair, BOOL bHideH
   memset(pBuffer, 0, nSize);
   if (nSize < (int)sizeof(GameStartRecord) || nChair < 0 || nChair >= VORN_CHAIRS) return 0;
   GameStartRecord* r = (GameStartRecord*)pBuffer;
-  r->nRound = m_nRound;
-  r->nTargetLevel = m_nTargetLevel;
-  r->nSilverStake = m_nSilverStake;
-  r->nBaseScore = m_nBaseScore;
-  r->nBanker = m_nBanker;
-  r->nActiveChair = GetActiveChair();
-  r->nDealStartChair = m_nDealStartChair;
-  r->nFirstChair = m_nFirstChair;
-  r->nTrumpSuit = m_nTrumpSuit;
-  r->nLevel = m_nLevel;
-  r->nThrowWait = m_nThrowWait;
-  r->nCallWait = m_nCallWait;
-  r->nBottomWait = m_nBottomWait;
-  r->nAutoPlayLimit = m_nAutoPlayLimit;
-  r->nEntrustWait = m_nEntrustWait;
-  r->bAnyOption4000 = AnyHasBits(m_adwChairOption, m_nChairs < MAX_CHAIRS ? m_nChairs : MAX_CHAIRS, 0x4000);
+  FillRecordHead(*r, *this);
   FillMinusOne(r->anHand, RECORD_HAND_CARDS);
   if (!bHideHand) {
     GetChairCards(nChair, r->anHand, RECORD_HAND_CARDS);
@@ -222,9 +219,6 @@ int CVornLogic::FillChairStart(void* pBuffer, int nSize, int nChair, BOOL bHideH
   }
   memcpy(r->anChairLevel, m_anChairLevel, sizeof(r->anChairLevel));
   m_adwStartTick[nChair] = Now();
-  if (m_nRound < SCORE_ROUNDS) {
-    memcpy(r->anScoreTotal, m_anScoreTotal, sizeof(r->anScoreTotal));
-    memcpy(r->anScoreHistory, m_aanScoreHistory, sizeof(r->anScoreHistory));
-  }
+  FillRecordHistory(*r, *this);
   return (int)sizeof(GameStartRecord);
 }
