@@ -18,6 +18,7 @@ void CPacketAssembler::Reset() {
   m_message.Clear();
   m_nMessageId = 0;
   m_nMessageLast = 0;
+  m_nLastAwaited = 0;
   SetAwaitedReply(0);
 }
 
@@ -169,12 +170,14 @@ BOOL CPacketAssembler::HandleReplyPiece(IPacketSink& sink, const PacketHeader& h
   CByteBuffer complete;
   {
     CSyncSectionLock lock(m_awaitLock);
+    // A late reply of an earlier request (one that timed out, even when the requests after it
+    // have been answered) is dropped quietly: it must neither reach a caller nor end the link.
+    if ((m_nAwaitedId == 0 || nId < m_nAwaitedId) && nId <= m_nLastAwaited)
+      return TRUE;
     if (m_nAwaitedId == 0) {
       LogPrintf("socket reply %d dropped: no request awaits a reply", nId);
       return FALSE;
     }
-    if (nId < m_nAwaitedId)
-      return TRUE;  // a late reply of an earlier request
     if (nId > m_nAwaitedId) {
       LogPrintf("socket reply %d dropped: awaited %d", nId, m_nAwaitedId);
       m_reply.Clear();
@@ -209,6 +212,8 @@ void CPacketAssembler::SetAwaitedReply(int nRequestId) {
   CSyncSectionLock lock(m_awaitLock);
   m_reply.Clear();
   m_nAwaitedId = nRequestId;
+  if (nRequestId > m_nLastAwaited)
+    m_nLastAwaited = nRequestId;
   m_nReplyFragments = 0;
 }
 

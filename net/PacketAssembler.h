@@ -11,7 +11,7 @@
 // sends, so a peer cannot make the client hold an unbounded message.
 enum {
   ASSEMBLY_MAX_FRAGMENTS = 256,
-  ASSEMBLY_MAX_BYTES = 1024 * 1024,
+  ASSEMBLY_MAX_BYTES = 512 * 1024,
   GREETING_MAX_LENGTH = 1024,
   RECEIVE_INFO_SIZE = 24,
 };
@@ -51,7 +51,8 @@ public:
   // A length word out of range drops the whole stream, since nothing after it can be framed.
   BOOL Process(IPacketSink& sink, DWORD dwSocket, DWORD dwConnectionId);
 
-  // The request whose reply is awaited (0 = none); empties the reply assembly.
+  // The request whose reply is awaited (0 = none); empties the reply assembly. Ids only grow:
+  // a reply to an id awaited earlier is a late one and is ignored, never an error.
   void SetAwaitedReply(int nRequestId);
   void GetAwaitedReply(int* pnRequestId, int* pnFragments);
 
@@ -87,5 +88,6 @@ private:
   CSyncSection m_awaitLock;
   CByteBuffer m_reply;
   int m_nAwaitedId;
+  int m_nLastAwaited;  // the highest id ever awaited (0 = none since Reset)
   int m_nReplyFragments;
 };

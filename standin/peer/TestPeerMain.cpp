@@ -60,6 +60,9 @@ void Serve(int fd) {
         usleep(ReadWord(r, 0) * 1000);
         bOk = Reply(conn, m, r.payload, r.length);
         break;
+      case PEER_TWICE:
+        bOk = Reply(conn, m, r.payload, r.length) && Reply(conn, m, r.payload, r.length);
+        break;
       case PEER_PUSH: {
         DWORD dwCount = ReadWord(r, 0), dwSize = ReadWord(r, 1);
         std::vector<BYTE> data(dwSize > 65536 ? 65536 : dwSize);

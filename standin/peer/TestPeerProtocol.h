@@ -12,6 +12,7 @@ enum {
   PEER_BIG = 5,       // payload u32 size: reply 10 with size pattern bytes (PeerPatternByte)
   PEER_GARBAGE = 6,   // send a length word of 0, which no packet can have
   PEER_GREETING = 7,  // reply 10 with the greeting bytes the peer received
+  PEER_TWICE = 8,     // reply 10 with the request's payload, then the same reply once more
 
   PEER_REPLY_OK = 10,
   PEER_NOTE_ID = 211000,  // notification i (from 0) carries head word 1 = PEER_NOTE_ID + i

@@ -93,6 +93,10 @@ TEST(PacketAssembler, PieceSequences) {
        {"abcde"}, 0},
       {"reply gap is an error", 9, {{2, 9, 1, 0, "ab"}, {2, 9, 3, 1, "e"}}, FALSE, {}, {}, 0},
       {"late reply ignored", 9, {{2, 8, 1, 1, "old"}}, TRUE, {}, {}, 9},
+      {"late replies after the awaited one was answered are ignored", 9,
+       {{2, 9, 1, 1, "r"}, {2, 8, 1, 1, "old"}, {2, 9, 1, 1, "again"}}, TRUE, {}, {"r"}, 0},
+      {"reply to an id never awaited after an answer is an error", 9,
+       {{2, 9, 1, 1, "r"}, {2, 10, 1, 1, "new"}}, FALSE, {}, {"r"}, 0},
       {"reply of a newer request is an error", 9, {{2, 10, 1, 1, "new"}}, FALSE, {}, {}, 0},
       {"reply with none awaited is an error", 0, {{2, 4, 1, 1, "x"}}, FALSE, {}, {}, 0},
       {"stray second piece ignored", 0, {{1, 5, 2, 1, "x"}}, TRUE, {}, {}, 0},
@@ -169,6 +173,31 @@ TEST(PacketAssembler, CorruptPacketIsConsumedAndTheNextOneHandled) {
   EXPECT_FALSE(Feed(a, sink, stream));
   EXPECT_EQ(std::vector<std::string>{"second"}, sink.m_messages);
   EXPECT_FALSE(a.IsDropped());
+}
+
+// Both caps of one assembly hold on their own: the total size with fewer pieces than the
+// count cap, and the count with pieces far below the size cap.
+TEST(PacketAssembler, AssemblySizeIsCapped) {
+  const int nPieces = ASSEMBLY_MAX_BYTES / (4 + PACKET_MAX_PIECE) + 1;
+  ASSERT_LT(nPieces, ASSEMBLY_MAX_FRAGMENTS);
+  for (int nAwaited : {0, 9}) {
+    std::vector<Piece> pieces;
+    for (int i = 1; i <= nPieces; ++i)
+      pieces.push_back({nAwaited ? 2 : 1, 9, i, i == nPieces, std::string(PACKET_MAX_PIECE, 'b')});
+    CPacketAssembler a(PACKET_MAX_PIECE, FALSE);
+    a.SetAwaitedReply(nAwaited);
+    CRecordingSink sink;
+    EXPECT_FALSE(Feed(a, sink, Stream(pieces))) << nAwaited;
+    EXPECT_TRUE(sink.m_messages.empty());
+    EXPECT_TRUE(sink.m_replies.empty());
+    // One piece fewer fits.
+    pieces.pop_back();
+    pieces.back().nLast = 1;
+    CPacketAssembler b(PACKET_MAX_PIECE, FALSE);
+    b.SetAwaitedReply(nAwaited);
+    EXPECT_TRUE(Feed(b, sink, Stream(pieces))) << nAwaited;
+    EXPECT_EQ(1u, sink.m_messages.size() + sink.m_replies.size()) << nAwaited;
+  }
 }
 
 TEST(PacketAssembler, FragmentCountIsCapped) {
