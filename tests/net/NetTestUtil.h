@@ -3,8 +3,12 @@
 
 #include "compat/Win32Compat.h"
 #include "net/ByteBuffer.h"
+#include "net/DailyLog.h"
+#include "net/SysUtil.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -43,4 +47,16 @@ inline std::string ReadWholeFile(const std::string& path) {
     std::fclose(f);
   }
   return s;
+}
+
+// Everything today's log file of the given prefix holds so far (next to the test program).
+inline std::string TodaysLogText(const char* pszPrefix) {
+  std::time_t now = std::time(nullptr);
+  std::tm* p = std::localtime(&now);
+  const LogTime today = {p->tm_year + 1900, p->tm_mon + 1, p->tm_mday, 0, 0, 0};
+  char szDir[MAX_PATH], szFile[MAX_PATH + 64];
+  if (!GetModuleDir(szDir, sizeof(szDir)) ||
+      !LogMakeFileName(szDir, pszPrefix, today, szFile, sizeof(szFile)))
+    return std::string();
+  return ReadWholeFile(szFile);
 }

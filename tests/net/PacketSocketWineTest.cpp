@@ -152,6 +152,17 @@ TEST_F(PacketSocketTest, TimeOutThenLateReplyIsIgnored) {
   EXPECT_TRUE(Collect(1, 300).empty());
 }
 
+// A reply that comes again after its request was answered is dropped quietly: no event
+// reaches the owner, and the connection goes on.
+TEST_F(PacketSocketTest, ReplyAfterTheAnswerIsNoError) {
+  std::vector<BYTE> out;
+  ASSERT_TRUE(Request(m_socket, PEER_TWICE, {'o', 'n', 'e'}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>({'o', 'n', 'e'}), out);
+  EXPECT_TRUE(Collect(1, 500).empty());
+  ASSERT_TRUE(Request(m_socket, PEER_ECHO, {'t', 'w', 'o'}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>({'t', 'w', 'o'}), out);
+}
+
 TEST_F(PacketSocketTest, RequestWithoutReplyReturnsAtOnce) {
   DWORD dwStart = GetTickCount();
   EXPECT_TRUE(Request(m_socket, PEER_DELAY, Words({2000}), 10000, NULL, NULL, FALSE));
@@ -185,6 +196,49 @@ TEST_F(PacketSocketTest, OwnerWindowGetsTheMessagesInsteadOfTheThread) {
   EXPECT_EQ((DWORD)PEER_NOTE_ID, got[0].dwId);
   s.Close();
   DestroyWindow(hOwner);
+}
+
+// Once the owner window is gone its messages cannot be posted: they are released, nothing
+// goes to the thread instead, and requests go on.
+TEST_F(PacketSocketTest, OwnerWindowGoneDropsItsMessages) {
+  HWND hOwner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+  ASSERT_NE((HWND)NULL, hOwner);
+  CPacketSocket s(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  ASSERT_TRUE(s.Open("127.0.0.1", m_nPort, 5, hOwner, GetCurrentThreadId(), FALSE, kGreeting,
+                     sizeof(kGreeting), 0));
+  DestroyWindow(hOwner);
+  ASSERT_TRUE(Request(s, PEER_PUSH, Words({3, 100}), 5000, NULL));
+  std::vector<BYTE> out;
+  ASSERT_TRUE(Request(s, PEER_ECHO, {4, 5}, 5000, &out));
+  EXPECT_EQ(std::vector<BYTE>({4, 5}), out);
+  EXPECT_TRUE(Collect(1, 300).empty());
+  s.Close();
+}
+
+// Close while other threads keep sending: every sender returns, none uses a freed peer, and
+// the socket opens and works again afterwards.
+TEST_F(PacketSocketTest, CloseWhileSendersAreBusy) {
+  const int kThreads = 4;
+  std::vector<int> answered(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      std::vector<BYTE> out;
+      while (Request(m_socket, t % 2 ? PEER_ECHO : PEER_DELAY, Words({20}), 5000, &out,
+                     NULL, t != 3))
+        ++answered[t];
+    });
+  Sleep(300);
+  DWORD dwStart = GetTickCount();
+  m_socket.Close();
+  for (std::thread& th : threads) th.join();
+  EXPECT_LT(GetTickCount() - dwStart, 2000u);
+  for (int t = 0; t < kThreads; ++t) EXPECT_GT(answered[t], 0) << t;
+  EXPECT_EQ(0, m_socket.GetConnectionId());
+  ASSERT_TRUE(Open(m_socket));
+  std::vector<BYTE> out;
+  EXPECT_TRUE(Request(m_socket, PEER_ECHO, {6}, 5000, &out));
+  EXPECT_TRUE(Collect(1, 200).empty());
 }
 
 TEST_F(PacketSocketTest, ServerClosingPostsClosedEvent) {

@@ -5,7 +5,9 @@
 #include "net/DailyLog.h"
 #include "net/PacketCodec.h"
 #include "net/PacketSocket.h"
+#include "net/Base64Coder.h"
 #include "standin/peer/TestPeerProtocol.h"
+#include "tests/net/NetTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -217,4 +219,31 @@ TEST_F(ProxyConnectTest, BindThroughDante) {
     EXPECT_STREQ("ping", sz);
     closesocket(peer);
   }
+}
+
+// Failed logins write their log lines, and nothing the log holds (the socket tests write to
+// the same file) carries a proxy password, the login as it travels (Base64) or the key.
+TEST_F(ProxyConnectTest, NoSecretReachesTheLog) {
+  const int nPeer = EnvPort("VORN_PEER_PORT");
+  const std::string strSecret5 = "S0cksPw-9f3k", strSecretHttp = "HttpPw-7q2z";
+  CProxyConnectSocket socks;
+  EXPECT_FALSE(socks.ConnectThroughProxy("127.0.0.1", nPeer, PROXY_SOCKS5, "127.0.0.1",
+                                         EnvPort("VORN_MICROSOCKS_PORT"), "tuser",
+                                         strSecret5.c_str(), 10));
+  EXPECT_EQ(PROXYERR_LOGIN, socks.GetProxyError());
+  CProxyConnectSocket http;
+  EXPECT_FALSE(http.ConnectThroughProxy("127.0.0.1", nPeer, PROXY_HTTP, "127.0.0.1",
+                                        EnvPort("VORN_TINYPROXY_AUTH_PORT"), "tuser",
+                                        strSecretHttp.c_str(), 10));
+  const std::string strLog = TodaysLogText("NetSocketTest");
+  ASSERT_NE(std::string::npos, strLog.find("refused the login")) << "the failure was logged";
+  const std::string strKey((const char*)kPeerTestKey, sizeof(kPeerTestKey));
+  char szKeyHex[2 * sizeof(kPeerTestKey) + 1] = "";
+  BytesToHex(kPeerTestKey, sizeof(kPeerTestKey), szKeyHex, sizeof(szKeyHex));
+  const std::string strLogin = "tuser:" + strSecretHttp;
+  const std::string kSecrets[] = {
+      strSecret5, strSecretHttp, strKey, szKeyHex,
+      CBase64Coder::EncodeLine((const BYTE*)strLogin.data(), strLogin.size())};
+  for (const std::string& strSecret : kSecrets)
+    EXPECT_EQ(std::string::npos, strLog.find(strSecret)) << strSecret;
 }
