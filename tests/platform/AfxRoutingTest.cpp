@@ -277,6 +277,29 @@ TEST_F(RoutingTest, CreationMessagesReachTheObject)
   EXPECT_EQ(s_pButton10, CWnd::FromHandle(ChildWnd(10)));
 }
 
+// An owner-drawn combo box that measures its own items.
+class CMeasureCombo : public CComboBox
+{
+public:
+  int m_nMeasured = 0;
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override
+  {
+    lpMIS->itemHeight = 33;
+    m_nMeasured++;
+  }
+  void DrawItem(LPDRAWITEMSTRUCT) override {}
+};
+
+TEST_F(RoutingTest, MeasureItemOfAControlReachesItsObjectDuringCreation)
+{
+  CMeasureCombo combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                           CRect(0, 0, 80, 100), s_pParent, 15));
+  EXPECT_GT(combo.m_nMeasured, 0);
+  EXPECT_EQ(33, combo.GetItemHeight(0));
+  combo.DestroyWindow();
+}
+
 TEST(HandleMapTest, TemporarySubclassedAndDetachedWindows)
 {
   TestInitApp();
