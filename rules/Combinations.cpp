@@ -16,39 +16,47 @@ static int GroupSizeOf(int nBucket, const ComboVector& v) {
   return nBucket <= 1 ? VectorCards(v) : VectorCards(v) / nBucket;
 }
 
+// Takes the class's groups of nSize cards out of pCounts, highest first: singles to the back
+// of bucket 0, larger groups to the front of bucket 1.
+void CLevelGameLogic::SplitGroups(int nSize, int* pCounts, int nClass, CComboBuckets& buckets,
+                                  int t, int l) {
+  int anOut[KIND_VECTOR];
+  for (;;) {
+    memset(anOut, 0, sizeof(anOut));
+    if (!FindSameKind(nSize, pCounts, nClass, anOut, TRUE, t, l)) break;
+    if (nSize == 1)
+      buckets.lists[0].push_back(ToVector(anOut));
+    else
+      buckets.lists[1].insert(buckets.lists[1].begin(), ToVector(anOut));
+  }
+}
+
+// Takes the class's tractors of nSize-card groups out of pCounts, highest first, each to the
+// back of the bucket of its number of groups.
+void CLevelGameLogic::SplitTractors(int nSize, int* pCounts, int nClass, CComboBuckets& buckets,
+                                    int t, int l) {
+  int nMin = TractorMinGroups(nSize);
+  if (nMin == 0) return;
+  int anOut[KIND_VECTOR];
+  for (;;) {
+    memset(anOut, 0, sizeof(anOut));
+    int nLength = 0;
+    if (!FindTractor(nMin, nSize, pCounts, nClass, anOut, TRUE, &nLength, t, l)) break;
+    int nGroups = SumInts(anOut, KIND_VECTOR) / nSize;
+    if (nGroups < 2 || nGroups >= COMBO_BUCKETS) break;
+    buckets.lists[nGroups].push_back(ToVector(anOut));
+  }
+}
+
 // This game's split: quads, triple tractors, triples, pair tractors, pairs, singles.
 int CVornLogic::SplitCombinations(int* pCounts, int nClass, CComboBuckets& buckets, int t, int l,
                                   int nArg) {
-  int anOut[KIND_VECTOR];
-  auto takeGroups = [&](int nSize, bool bSingles) {
-    for (;;) {
-      memset(anOut, 0, sizeof(anOut));
-      if (!FindSameKind(nSize, pCounts, nClass, anOut, TRUE, t, l)) break;
-      std::vector<ComboVector>& list = buckets.lists[bSingles ? 0 : 1];
-      if (bSingles)
-        list.push_back(ToVector(anOut));
-      else
-        list.insert(list.begin(), ToVector(anOut));
-    }
-  };
-  auto takeTractors = [&](int nSize) {
-    int nMin = TractorMinGroups(nSize);
-    if (nMin == 0) return;
-    for (;;) {
-      memset(anOut, 0, sizeof(anOut));
-      int nLength = 0;
-      if (!FindTractor(nMin, nSize, pCounts, nClass, anOut, TRUE, &nLength, t, l)) break;
-      int nGroups = SumInts(anOut, KIND_VECTOR) / nSize;
-      if (nGroups < 2 || nGroups >= COMBO_BUCKETS) break;
-      buckets.lists[nGroups].push_back(ToVector(anOut));
-    }
-  };
-  takeGroups(4, false);
-  takeTractors(3);
-  takeGroups(3, false);
-  takeTractors(2);
-  takeGroups(2, false);
-  takeGroups(1, true);
+  SplitGroups(4, pCounts, nClass, buckets, t, l);
+  SplitTractors(3, pCounts, nClass, buckets, t, l);
+  SplitGroups(3, pCounts, nClass, buckets, t, l);
+  SplitTractors(2, pCounts, nClass, buckets, t, l);
+  SplitGroups(2, pCounts, nClass, buckets, t, l);
+  SplitGroups(1, pCounts, nClass, buckets, t, l);
   return CountCombinationCards(buckets);
 }
 
@@ -56,28 +64,11 @@ int CVornLogic::SplitCombinations(int* pCounts, int nClass, CComboBuckets& bucke
 // the singles.
 int CLevelGameLogic::SplitCombinations(int* pCounts, int nClass, CComboBuckets& buckets, int t,
                                        int l, int nArg) {
-  int anOut[KIND_VECTOR];
   for (int nSize = m_nPacks - 1; nSize >= 2; --nSize) {
-    int nMin = TractorMinGroups(nSize);
-    while (nMin > 0) {
-      memset(anOut, 0, sizeof(anOut));
-      int nLength = 0;
-      if (!FindTractor(nMin, nSize, pCounts, nClass, anOut, TRUE, &nLength, t, l)) break;
-      int nGroups = SumInts(anOut, KIND_VECTOR) / nSize;
-      if (nGroups < 2 || nGroups >= COMBO_BUCKETS) break;
-      buckets.lists[nGroups].push_back(ToVector(anOut));
-    }
-    for (;;) {
-      memset(anOut, 0, sizeof(anOut));
-      if (!FindSameKind(nSize, pCounts, nClass, anOut, TRUE, t, l)) break;
-      buckets.lists[1].insert(buckets.lists[1].begin(), ToVector(anOut));
-    }
+    SplitTractors(nSize, pCounts, nClass, buckets, t, l);
+    SplitGroups(nSize, pCounts, nClass, buckets, t, l);
   }
-  for (;;) {
-    memset(anOut, 0, sizeof(anOut));
-    if (!FindSameKind(1, pCounts, nClass, anOut, TRUE, t, l)) break;
-    buckets.lists[0].push_back(ToVector(anOut));
-  }
+  SplitGroups(1, pCounts, nClass, buckets, t, l);
   return CountCombinationCards(buckets);
 }
 
