@@ -28,17 +28,24 @@ BOOL CLevelGameLogic::IsSameKindSet(const int* pCounts, int n) {
   return FALSE;
 }
 
+// The play type of a count vector; only the level-game class's own classification looks for
+// tractors of fours.
+int CLevelGameLogic::ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l) {
+  if (SumKindCounts(pCounts) == 0) return CT_ERROR;
+  if (IsSameKindSet(pCounts, 1)) return CT_SINGLE;
+  if (IsSameKindSet(pCounts, 2)) return CT_PAIR;
+  if (IsSameKindSet(pCounts, 3)) return CT_TRIPLE;
+  if (IsSameKindSet(pCounts, 4)) return CT_QUAD;
+  if (IsTractor(pCounts, TractorMinGroups(2), 2, t, l)) return CT_PAIR_TRACTOR;
+  if (IsTractor(pCounts, TractorMinGroups(3), 3, t, l)) return CT_TRIPLE_TRACTOR;
+  if (bQuadTractors && IsTractor(pCounts, TractorMinGroups(4), 4, t, l)) return CT_QUAD_TRACTOR;
+  return CT_THROW;
+}
+
 int CLevelGameLogic::GetCardType(const int* pIds, int n, int t, int l) {
   int anCounts[KIND_VECTOR] = {0};
-  if (CountByKind(pIds, n, anCounts) == 0) return CT_ERROR;
-  if (IsSameKindSet(anCounts, 1)) return CT_SINGLE;
-  if (IsSameKindSet(anCounts, 2)) return CT_PAIR;
-  if (IsSameKindSet(anCounts, 3)) return CT_TRIPLE;
-  if (IsSameKindSet(anCounts, 4)) return CT_QUAD;
-  if (IsTractor(anCounts, TractorMinGroups(2), 2, t, l)) return CT_PAIR_TRACTOR;
-  if (IsTractor(anCounts, TractorMinGroups(3), 3, t, l)) return CT_TRIPLE_TRACTOR;
-  if (IsTractor(anCounts, TractorMinGroups(4), 4, t, l)) return CT_QUAD_TRACTOR;
-  return CT_THROW;
+  CountByKind(pIds, n, anCounts);
+  return ClassifyCounts(anCounts, TRUE, t, l);
 }
 
 // A throw leads only when throws are allowed and all its cards share one class.
@@ -124,14 +131,7 @@ BOOL CVornLogic::IsTractor(const int* pCounts, int nMinGroups, int nSize, int t,
 }
 
 int CVornLogic::GetCountsType(const int* pCounts, int t, int l) {
-  if (SumKindCounts(pCounts) == 0) return CT_ERROR;
-  if (IsSameKindSet(pCounts, 1)) return CT_SINGLE;
-  if (IsSameKindSet(pCounts, 2)) return CT_PAIR;
-  if (IsSameKindSet(pCounts, 3)) return CT_TRIPLE;
-  if (IsSameKindSet(pCounts, 4)) return CT_QUAD;
-  if (IsTractor(pCounts, TractorMinGroups(2), 2, t, l)) return CT_PAIR_TRACTOR;
-  if (IsTractor(pCounts, TractorMinGroups(3), 3, t, l)) return CT_TRIPLE_TRACTOR;
-  return CT_THROW;
+  return ClassifyCounts(pCounts, FALSE, t, l);
 }
 
 int CVornLogic::GetCardType(const int* pIds, int n, int t, int l) {

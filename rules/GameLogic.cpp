@@ -44,6 +44,32 @@ void CGameLogic::FreeStoredResult() {
   m_nStoredResultSpare = 0;
 }
 
+// The round settings and the counters of a series, which the full reset and the round reset
+// both clear.
+void CGameLogic::ClearSeries() {
+  m_bAllChairsOption2 = m_bAllChairsOption4 = m_bAllChairsOption4000 = FALSE;
+  memset(m_anHostValues, 0, sizeof(m_anHostValues));
+  m_nBaseScore = 0;
+  m_nSilverStake = 0;
+  memset(m_anRoundSettings, 0, sizeof(m_anRoundSettings));
+  m_nSeriesCount = 0;
+  m_nRound = 0;
+  m_nBanker = 0;
+  m_nResultFlags = 0;
+}
+
+// The status, the turn clocks, the end kind and the stored result of the running round.
+void CGameLogic::ClearRoundState(DWORD dwNow) {
+  m_dwStatus = 0;
+  m_dwStatusTick = dwNow;
+  m_nActiveChair = -1;
+  m_dwTurnTick = 0;
+  m_dwTurnStartTick = 0;
+  m_dwRoundStartTick = 0;
+  m_nEndKind = 0;
+  FreeStoredResult();
+}
+
 int CGameLogic::ResetData(BOOL bAll) {
   DWORD dwNow = Now();
   if (bAll) {
@@ -59,26 +85,13 @@ int CGameLogic::ResetData(BOOL bAll) {
       m_anTeam[i] = -1;
       m_adwChairStamp[i] = 0;
     }
-    m_bAllChairsOption2 = m_bAllChairsOption4 = m_bAllChairsOption4000 = FALSE;
-    memset(m_anHostValues, 0, sizeof(m_anHostValues));
-    m_nBaseScore = 0;
-    m_nSilverStake = 0;
-    memset(m_anRoundSettings, 0, sizeof(m_anRoundSettings));
-    m_nSeriesCount = 0;
-    m_nRound = 0;
-    m_nBanker = 0;
-    m_nResultFlags = 0;
+    ClearSeries();
     m_dwResetTick = dwNow;
     if (m_pMaskedLooks && m_nMaskedLooksSize > 0) memset(m_pMaskedLooks, 0, m_nMaskedLooksSize);
   }
   memset(m_szRoundId, 0, sizeof(m_szRoundId));
   memset(m_anDice, 0, sizeof(m_anDice));
-  m_dwStatus = 0;
-  m_dwStatusTick = dwNow;
-  m_nActiveChair = -1;
-  m_dwTurnTick = 0;
-  m_dwTurnStartTick = 0;
-  m_dwRoundStartTick = 0;
+  ClearRoundState(dwNow);
   for (int i = 0; i < MAX_CHAIRS; i++) {
     m_anReserved[i] = 0;
     m_adwThinkingTime[i] = 0;
@@ -91,8 +104,6 @@ int CGameLogic::ResetData(BOOL bAll) {
     m_anQuotaUsed[i] = 0;
     m_anReliefRefund[i] = 0;
   }
-  m_nEndKind = 0;
-  FreeStoredResult();
   return 1;
 }
 
@@ -100,23 +111,8 @@ int CGameLogic::ResetAll() { return ResetData(TRUE); }
 
 DWORD CGameLogic::ResetRoundData() {
   DWORD dwNow = Now();
-  m_bAllChairsOption2 = m_bAllChairsOption4 = m_bAllChairsOption4000 = FALSE;
-  memset(m_anHostValues, 0, sizeof(m_anHostValues));
-  m_nBaseScore = 0;
-  m_nSilverStake = 0;
-  memset(m_anRoundSettings, 0, sizeof(m_anRoundSettings));
-  m_nSeriesCount = 0;
-  m_nRound = 0;
-  m_nBanker = 0;
-  m_nResultFlags = 0;
-  m_dwStatus = 0;
-  m_dwStatusTick = dwNow;
-  m_nActiveChair = -1;
-  m_dwTurnTick = 0;
-  m_dwTurnStartTick = 0;
-  m_dwRoundStartTick = 0;
-  m_nEndKind = 0;
-  FreeStoredResult();
+  ClearSeries();
+  ClearRoundState(dwNow);
   m_dwResetTick = dwNow;
   return dwNow;
 }

@@ -203,6 +203,8 @@ class CGameLogic {
   virtual int GetReliefList(DWORD* pIds, int* pAmounts);
 
  protected:
+  void ClearSeries();
+  void ClearRoundState(DWORD dwNow);
   // Drops every reference to a record that is about to be destroyed (chair slots, look-on maps).
   void DetachUser(TableUser* pUser);
 

@@ -212,6 +212,10 @@ class CLevelGameLogic : public CCardGameLogic {
                             int* pPlayedCounts, BOOL bBuild, BOOL bVorn, int t, int l);
   int FindShape(int* pCounts, int nGroups, int nSize, int nClass, BOOL bVorn,
                            int* pTake, int t, int l);
+  int ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l);
+  // The steps of the splits into combination buckets.
+  void SplitGroups(int nSize, int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);
+  void SplitTractors(int nSize, int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);
   int SelectFollow(const int* pHandIds, int n, int* pOutIds, int nLeadClass, int nLeadCount,
                    const int* pLeadIds, BOOL bVorn, int t, int l);
   BOOL IsValidCall(const CallMainRequest* pCall);
