@@ -50,13 +50,15 @@ int CByteBuffer::ReadFront(void* pDest, int n) {
   return Consume(nTake);
 }
 
+BOOL CByteBuffer::GrowBy(const void* pSource, int n) {
+  const int nSize = GetSize();
+  return pSource != nullptr && n <= INT_MAX - kGrowStep - nSize && Grow(nSize + n);
+}
+
 BOOL CByteBuffer::Append(const void* pSource, int n) {
   if (n <= 0)
     return n == 0;
-  if (pSource == nullptr)
-    return FALSE;
-  int nSize = GetSize();
-  if (n > INT_MAX - kGrowStep - nSize || !Grow(nSize + n))
+  if (!GrowBy(pSource, n))
     return FALSE;
   std::memcpy(m_pEnd, pSource, static_cast<size_t>(n));
   m_pEnd += n;
@@ -66,12 +68,9 @@ BOOL CByteBuffer::Append(const void* pSource, int n) {
 BOOL CByteBuffer::Prepend(const void* pSource, int n) {
   if (n <= 0)
     return n == 0;
-  if (pSource == nullptr)
+  if (!GrowBy(pSource, n))
     return FALSE;
-  int nSize = GetSize();
-  if (n > INT_MAX - kGrowStep - nSize || !Grow(nSize + n))
-    return FALSE;
-  std::memmove(m_pBegin + n, m_pBegin, static_cast<size_t>(nSize));
+  std::memmove(m_pBegin + n, m_pBegin, static_cast<size_t>(GetSize()));
   std::memcpy(m_pBegin, pSource, static_cast<size_t>(n));
   m_pEnd += n;
   return TRUE;

@@ -41,6 +41,8 @@ private:
   CByteBuffer& operator=(const CByteBuffer&) = delete;
 
   BOOL Grow(int nNeeded);
+  // Room for n (> 0) more bytes from a non-null source, without overflowing the size.
+  BOOL GrowBy(const void* pSource, int n);
 
   BYTE* m_pBegin;
   BYTE* m_pEnd;

@@ -34,18 +34,25 @@ BOOL ReplaceWith(CByteBuffer& buffer, DWORD dwFlags, int nInput, const BYTE* pDa
   return TRUE;
 }
 
-// Reads and removes a stage prefix; FALSE when the buffer is shorter than one.
-BOOL TakePrefix(CByteBuffer& buffer, StagePrefix* pPrefix) {
+// Reads and removes a stage prefix and answers its input length, with its flags in
+// *pdwFlags (0: stored). -1 when the buffer is shorter than a prefix, or when a prefix that is
+// not stored gives a negative input length or a stored length other than the bytes after it.
+int TakePrefix(CByteBuffer& buffer, DWORD* pdwFlags) {
   if (buffer.GetSize() < STAGE_PREFIX_SIZE)
-    return FALSE;
+    return -1;
   const BYTE* p = buffer.GetPointer();
-  pPrefix->dwFlags = ReadLe32(p);
-  pPrefix->dwInputLength = ReadLe32(p + 4);
-  pPrefix->dwReserved[0] = ReadLe32(p + 8);
-  pPrefix->dwReserved[1] = ReadLe32(p + 12);
-  pPrefix->dwStoredLength = ReadLe32(p + 16);
+  StagePrefix prefix;
+  prefix.dwFlags = ReadLe32(p);
+  prefix.dwInputLength = ReadLe32(p + 4);
+  prefix.dwStoredLength = ReadLe32(p + 16);
   buffer.Consume(STAGE_PREFIX_SIZE);
-  return TRUE;
+  *pdwFlags = prefix.dwFlags;
+  const int32_t nInput = static_cast<int32_t>(prefix.dwInputLength);
+  if (prefix.dwFlags == 0)
+    return nInput < 0 ? 0 : nInput;
+  if (nInput < 0 || static_cast<int32_t>(prefix.dwStoredLength) != buffer.GetSize())
+    return -1;
+  return nInput;
 }
 
 }  // namespace
@@ -86,19 +93,18 @@ BOOL CPacketCodec::ApplyZipStage(CByteBuffer& buffer, DWORD dwDirection) {
     return PrependStoredPrefix(buffer);
   }
   if (dwDirection == CODEC_DECODE) {
-    StagePrefix prefix;
-    if (!TakePrefix(buffer, &prefix))
+    DWORD dwFlags = 0;
+    const int nInput = TakePrefix(buffer, &dwFlags);
+    if (nInput < 0)
       return FALSE;
-    if (prefix.dwFlags == 0)
+    if (dwFlags == 0)
       return TRUE;
-    const int32_t nInput = static_cast<int32_t>(prefix.dwInputLength);
-    const int32_t nStored = static_cast<int32_t>(prefix.dwStoredLength);
-    if (nStored < 0 || nStored != buffer.GetSize() || nInput <= 0 || nInput > ZIP_MAX_INFLATED)
+    if (nInput == 0 || nInput > ZIP_MAX_INFLATED)
       return FALSE;
     BYTE* pOut = nullptr;
     int nOut = 0;
-    if (!m_zip.Transform(buffer.GetPointer(), nStored, &pOut, &nOut,
-                         (prefix.dwFlags & ~CODEC_DIRECTION_MASK) | CODEC_DECODE))
+    if (!m_zip.Transform(buffer.GetPointer(), buffer.GetSize(), &pOut, &nOut,
+                         (dwFlags & ~CODEC_DIRECTION_MASK) | CODEC_DECODE))
       return FALSE;
     BOOL bOk = nOut == nInput;
     if (bOk) {
@@ -131,18 +137,18 @@ BOOL CPacketCodec::ApplyCipherStage(CByteBuffer& buffer, DWORD dwDirection) {
     return bOk;
   }
   if (dwDirection == CODEC_DECODE) {
-    StagePrefix prefix;
-    if (!TakePrefix(buffer, &prefix))
+    DWORD dwStageFlags = 0;
+    const int nInput = TakePrefix(buffer, &dwStageFlags);
+    if (nInput < 0)
       return FALSE;
     // A stored cipher prefix is accepted whatever this side enciphers with: the protocol lets
     // the server send plain data.
-    if (prefix.dwFlags == 0)
+    if (dwStageFlags == 0)
       return TRUE;
-    const int32_t nInput = static_cast<int32_t>(prefix.dwInputLength);
-    const int32_t nStored = static_cast<int32_t>(prefix.dwStoredLength);
-    if (nStored < 0 || nStored != buffer.GetSize() || nInput < 0 || nInput > nStored)
+    const int nStored = buffer.GetSize();
+    if (nInput > nStored)
       return FALSE;
-    const DWORD dwFlags = (prefix.dwFlags & ~CODEC_DIRECTION_MASK) | CODEC_DECODE;
+    const DWORD dwFlags = (dwStageFlags & ~CODEC_DIRECTION_MASK) | CODEC_DECODE;
     int nOut = 0;
     if (!m_cipher.Transform(m_pKey, m_nKeyBits, buffer.GetPointer(), nStored, nullptr, &nOut,
                             dwFlags) || nOut <= 0 || nOut < nInput)

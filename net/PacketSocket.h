@@ -118,6 +118,7 @@ private:
   friend class CPeerSink;
   static DWORD WINAPI WorkerThreadProc(LPVOID pParam);
   static std::string MakePeerKey(LPCSTR pszHost, int nPort);
+  BOOL Decode(const BYTE* pData, int nLength, ReceiveInfo** ppInfo, MessageRecord** ppRecord);
   BOOL PostToOwner(ReceiveInfo* pInfo, MessageRecord* pRecord);
   void PostSocketEvent(DWORD dwEvent);
   void CloseEvents();

@@ -237,13 +237,19 @@ BOOL CPacketSocket::PostToOwner(ReceiveInfo* pInfo, MessageRecord* pRecord) {
   return bPosted;
 }
 
+// An assembled message or reply, decoded with the socket's codec settings.
+BOOL CPacketSocket::Decode(const BYTE* pData, int nLength, ReceiveInfo** ppInfo,
+                           MessageRecord** ppRecord) {
+  return DecodeMessage(pData, nLength, ppInfo, ppRecord, m_pKey, m_nKeyBits, m_dwCipherFlags,
+                       m_dwZipFlags, m_nLargestPiece);
+}
+
 BOOL CPacketSocket::DeliverMessage(const BYTE* pData, int nLength, PeerContext*) {
   if (m_hOwnerWnd == NULL && m_dwOwnerThread == 0)
     return TRUE;
   ReceiveInfo* pInfo = NULL;
   MessageRecord* pRecord = NULL;
-  if (!DecodeMessage(pData, nLength, &pInfo, &pRecord, m_pKey, m_nKeyBits, m_dwCipherFlags,
-                     m_dwZipFlags, m_nLargestPiece)) {
+  if (!Decode(pData, nLength, &pInfo, &pRecord)) {
     LogPrintf("socket: a message of %d bytes could not be decoded; dropped", nLength);
     return FALSE;
   }
@@ -256,8 +262,7 @@ BOOL CPacketSocket::StoreReply(const BYTE* pData, int nLength, PeerContext* pPee
                                int nRequestId) {
   ReceiveInfo* pInfo = NULL;
   MessageRecord* pRecord = NULL;
-  if (!DecodeMessage(pData, nLength, &pInfo, &pRecord, m_pKey, m_nKeyBits, m_dwCipherFlags,
-                     m_dwZipFlags, m_nLargestPiece)) {
+  if (!Decode(pData, nLength, &pInfo, &pRecord)) {
     LogPrintf("socket: reply %d could not be decoded; dropped", nRequestId);
     return FALSE;
   }
