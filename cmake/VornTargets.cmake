@@ -58,4 +58,9 @@ function(vorn_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "VORN_SOURCE_DIR=${PROJECT_SOURCE_DIR};VORN_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  if(A_GUI AND VORN_WIN64)
+    # Wine without a window manager can lose track of top-level windows that two programs
+    # open and close at the same moment (X BadWindow): tests with visible windows take turns.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vorn_display)
+  endif()
 endfunction()

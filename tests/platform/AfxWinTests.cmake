@@ -20,5 +20,5 @@ if(VORN_WIN64)
   vorn_executable(afx_app_main GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/AfxAppMain.cpp LIBS vorn_afx)
   add_test(NAME afx_app_main COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui
            $<TARGET_FILE:afx_app_main> "a|b|c")
-  set_tests_properties(afx_app_main PROPERTIES TIMEOUT 60)
+  set_tests_properties(afx_app_main PROPERTIES TIMEOUT 60 RESOURCE_LOCK vorn_display)
 endif()
