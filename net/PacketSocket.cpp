@@ -34,10 +34,9 @@ CPacketSocket::CPacketSocket(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags
       m_hWnd(NULL), m_dwBytesReceived(0), m_dwReadCount(0), m_bCloseReported(FALSE),
       m_nBusy(0), m_nOpen(0) {}
 
-CPacketSocket::~CPacketSocket() {
-  // The owner closes before destroying; whatever is left is only freed here.
-  RemoveAllPeers();
-}
+// An owner that destroys an open socket without closing it would leave the worker running on
+// a freed object: the destructor closes (harmless when already closed).
+CPacketSocket::~CPacketSocket() { CPacketSocket::Close(); }
 
 BOOL CPacketSocket::RegisterSocketWindowClass() {
   WNDCLASSA wc = {};

@@ -39,7 +39,7 @@ class CPacketSocket {
 public:
   CPacketSocket(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags, DWORD dwZipFlags,
                 BOOL bCrcAlways, int nLargestPiece);
-  virtual ~CPacketSocket();
+  virtual ~CPacketSocket();  // closes an open socket first
 
   // Register the hidden window class for the module; once at start, before any socket opens.
   static BOOL RegisterSocketWindowClass();

@@ -373,6 +373,37 @@ TEST_F(PacketSocketTest, SendStalledMidPacketClosesTheConnection) {
   s.Close();
 }
 
+// A socket destroyed while open stops its worker and closes its connection.
+TEST(PacketSocketLifetime, DestroyedOpenSocketClosesItsConnection) {
+  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+  int nLen = sizeof(addr);
+  ASSERT_EQ(0, bind(listener, (const sockaddr*)&addr, sizeof(addr)));
+  ASSERT_EQ(0, listen(listener, 1));
+  ASSERT_EQ(0, getsockname(listener, (sockaddr*)&addr, &nLen));
+  CPacketSocket* pSocket = new CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE,
+                                             PEER_LARGEST_PIECE);
+  ASSERT_TRUE(pSocket->Open("127.0.0.1", ntohs(addr.sin_port), 5, NULL, GetCurrentThreadId(),
+                            FALSE, kGreeting, sizeof(kGreeting), 0));
+  SOCKET accepted = accept(listener, NULL, NULL);
+  closesocket(listener);
+  char greeting[4 + sizeof(kGreeting)];
+  int nGot = 0;
+  while (nGot < (int)sizeof(greeting)) {
+    int n = recv(accepted, greeting + nGot, sizeof(greeting) - nGot, 0);
+    ASSERT_GT(n, 0);
+    nGot += n;
+  }
+  delete pSocket;
+  DWORD dwTimeout = 3000;
+  setsockopt(accepted, SOL_SOCKET, SO_RCVTIMEO, (const char*)&dwTimeout, sizeof(dwTimeout));
+  char b;
+  EXPECT_EQ(0, recv(accepted, &b, 1, 0)) << "the connection is closed, not left open";
+  closesocket(accepted);
+}
+
 // Server mode: the greeting frame is read off the stream and what follows it is kept.
 TEST(PacketSocketServer, ReadsTheGreetingAndKeepsTheBytesAfterIt) {
   SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
