@@ -150,9 +150,11 @@ int CVornLogic::AdjustResultScores(const void* pResult, int nSize, int* pScoreCh
   const GameResultRecord* pRes = AsResult(pResult, nSize, RESULT_SIZE_TABLE);
   if (pRes == nullptr || (pRes->nEndKind & 0x2)) return 0;
   for (int c = 0; c < m_nChairs && c < MAX_CHAIRS; ++c) {
-    if (pScoreChange != nullptr) pScoreChange[c] = pRes->anLevelUnits[c] * m_nBaseScore;
+    // A large stake times a few level units passes 32 bits: computed in 64, saturated.
+    if (pScoreChange != nullptr)
+      pScoreChange[c] = ClampToInt32((long long)pRes->anLevelUnits[c] * m_nBaseScore);
     if (pSilverChange != nullptr && m_nSilverStake != 0)
-      pSilverChange[c] = pRes->anLevelUnits[c] * m_nSilverStake;
+      pSilverChange[c] = ClampToInt32((long long)pRes->anLevelUnits[c] * m_nSilverStake);
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 // Tricks, the play comparison, last-trick multiples, the level change and the next banker.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +91,13 @@ TEST(LevelChange, ScoresFollowTheLevelUnitsUnlessTheRoundWasADraw) {
   anScore[0] = 5;
   EXPECT_EQ(0, p->AdjustResultScores(r, (int)res.size(), anScore, anSilver));
   EXPECT_EQ(5, anScore[0]);
+  // Stakes near the top of 32 bits saturate instead of wrapping.
+  r->nEndKind = 0;
+  p->m_nBaseScore = 0x40000000;
+  p->m_nSilverStake = 0x50000000;
+  EXPECT_EQ(1, p->AdjustResultScores(r, (int)res.size(), anScore, anSilver));
+  EXPECT_EQ(INT_MIN, anScore[0]);
+  EXPECT_EQ(INT_MAX, anSilver[1]);
 }
 
 TEST(LastTrick, MultipleForEveryPlayType) {
