@@ -309,12 +309,7 @@ int CLevelGameLogic::ChooseAutoPlay(void* pRecord) {
                       m_aanPlayCards[0], m_nTrumpSuit, m_nLevel);
     pPlay->nType = GetCardType(pPlay->anCards, PLAY_BUFFER, m_nTrumpSuit, m_nLevel);
     pPlay->nCount = CountValid(pPlay->anCards, PLAY_BUFFER);
-  } else {
-    pPlay->anCards[0] = GetFirstCardOf(nChair);
-    if (pPlay->anCards[0] >= 0) {
-      pPlay->nType = CT_SINGLE;
-      pPlay->nCount = 1;
-    }
+    return pPlay->nCount;
   }
-  return pPlay->nCount;
+  return CCardGameLogic::ChooseAutoPlay(pRecord);
 }
