@@ -317,6 +317,37 @@ TEST(PacketSocketConnect, ClosedPortFailsWithinItsTimeOut) {
   s.Close();
 }
 
+// A listener whose backlog is full lets further connects hang without an answer: the open
+// gives up after its own time-out instead of waiting for the system's.
+TEST(PacketSocketConnect, UnansweredConnectEndsAtItsTimeOut) {
+  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+  int nLen = sizeof(addr);
+  ASSERT_EQ(0, bind(listener, (const sockaddr*)&addr, sizeof(addr)));
+  ASSERT_EQ(0, listen(listener, 0));
+  ASSERT_EQ(0, getsockname(listener, (sockaddr*)&addr, &nLen));
+  std::vector<SOCKET> fillers;
+  for (int i = 0; i < 4; ++i) {
+    SOCKET f = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    u_long nOn = 1;
+    ioctlsocket(f, FIONBIO, &nOn);
+    connect(f, (const sockaddr*)&addr, sizeof(addr));
+    fillers.push_back(f);
+  }
+  Sleep(200);
+  CPacketSocket s(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE);
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(s.Open("127.0.0.1", ntohs(addr.sin_port), 1, NULL, GetCurrentThreadId(), FALSE,
+                      kGreeting, sizeof(kGreeting), 0));
+  DWORD dwElapsed = GetTickCount() - dwStart;
+  EXPECT_GE(dwElapsed, 900u);
+  EXPECT_LT(dwElapsed, 2500u);
+  for (SOCKET f : fillers) closesocket(f);
+  closesocket(listener);
+}
+
 // Requests from several threads on one peer are served one at a time, each with its own reply.
 TEST_F(PacketSocketTest, ConcurrentRequestsEachGetTheirOwnReply) {
   const int kThreads = 4, kRequests = 15;
