@@ -213,6 +213,18 @@ class CLevelGameLogic : public CCardGameLogic {
   int FindShape(int* pCounts, int nGroups, int nSize, int nClass, BOOL bVorn,
                            int* pTake, int t, int l);
   int ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l);
+  // The cases of the trump order that the comparisons and adjacency tests tell apart.
+  enum {
+    PAIR_RANK_TRUMPS,  // both trumps by rank
+    PAIR_RANK_A,       // two trumps, only A by rank
+    PAIR_RANK_B,       // two trumps, only B by rank
+    PAIR_TRUMP_SUIT,   // two trumps, neither by rank
+    PAIR_TRUMP_A,      // A a trump, B a plain card
+    PAIR_TRUMP_B,      // B a trump, A a plain card
+    PAIR_PLAIN         // two plain cards
+  };
+  int ClassifyKindPair(int nSuitA, int nRankA, int nSuitB, int nRankB, BOOL bTractor, int t,
+                       int l);
   // The steps of the splits into combination buckets.
   void SplitGroups(int nSize, int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);
   void SplitTractors(int nSize, int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);

@@ -77,6 +77,25 @@ int CLevelGameLogic::CountClasses(const int* pIds, int n, int t, int l) {
   return nClasses;
 }
 
+// How two cards stand in the trump order: both trumps by rank, only one of two trumps by rank,
+// two trumps of the trump suit, one trump and one plain card, or two plain cards.
+int CLevelGameLogic::ClassifyKindPair(int nSuitA, int nRankA, int nSuitB, int nRankB,
+                                      BOOL bTractor, int t, int l) {
+  BOOL bTrumpA = IsTrump(nSuitA, nRankA, t, l);
+  BOOL bTrumpB = IsTrump(nSuitB, nRankB, t, l);
+  if (bTrumpA && bTrumpB) {
+    BOOL bRankA = IsRankTrump(nSuitA, nRankA, bTractor, t, l);
+    BOOL bRankB = IsRankTrump(nSuitB, nRankB, bTractor, t, l);
+    if (bRankA && bRankB) return PAIR_RANK_TRUMPS;
+    if (bRankA) return PAIR_RANK_A;
+    if (bRankB) return PAIR_RANK_B;
+    return PAIR_TRUMP_SUIT;
+  }
+  if (bTrumpA) return PAIR_TRUMP_A;
+  if (bTrumpB) return PAIR_TRUMP_B;
+  return PAIR_PLAIN;
+}
+
 int CLevelGameLogic::CompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t,
                                  int l) {
   if (nKindA == nKindB) return 0;
@@ -85,20 +104,19 @@ int CLevelGameLogic::CompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTracto
   if (!IsCardKind(nKindB)) return 1;
   int nSuitA = KindSuit(nKindA), nRankA = KindRank(nKindA);
   int nSuitB = KindSuit(nKindB), nRankB = KindRank(nKindB);
-  BOOL bTrumpA = IsTrump(nSuitA, nRankA, t, l);
-  BOOL bTrumpB = IsTrump(nSuitB, nRankB, t, l);
-  if (bTrumpA && bTrumpB) {
-    BOOL bRankA = IsRankTrump(nSuitA, nRankA, bTractor, t, l);
-    BOOL bRankB = IsRankTrump(nSuitB, nRankB, bTractor, t, l);
-    if (bRankA && bRankB)
+  switch (ClassifyKindPair(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l)) {
+    case PAIR_RANK_TRUMPS:
       return CompareRankTrumps(nSuitA, nRankA, nSuitB, nRankB, bTie, bTractor, t, l);
-    if (bRankA) return 1;
-    if (bRankB) return -1;
-    return CompareTrumpSuitCards(nSuitA, nRankA, nSuitB, nRankB, bTie, bTractor, t, l);
+    case PAIR_TRUMP_SUIT:
+      return CompareTrumpSuitCards(nSuitA, nRankA, nSuitB, nRankB, bTie, bTractor, t, l);
+    case PAIR_PLAIN:
+      return ComparePlainCards(nSuitA, nRankA, nSuitB, nRankB, bTie, bTractor, t, l);
+    case PAIR_RANK_A:
+    case PAIR_TRUMP_A:
+      return 1;
+    default:
+      return -1;
   }
-  if (bTrumpA) return 1;
-  if (bTrumpB) return -1;
-  return ComparePlainCards(nSuitA, nRankA, nSuitB, nRankB, bTie, bTractor, t, l);
 }
 
 int CLevelGameLogic::CompareCard(int nIdA, int nIdB, BOOL bTie, BOOL bTractor, int t, int l) {
@@ -162,22 +180,21 @@ BOOL CLevelGameLogic::IsAdjacentKind(int nKindA, int nKindB, BOOL bTractor, int 
   if (nKindA == nKindB || !IsCardKind(nKindA) || !IsCardKind(nKindB)) return FALSE;
   int nSuitA = KindSuit(nKindA), nRankA = KindRank(nKindA);
   int nSuitB = KindSuit(nKindB), nRankB = KindRank(nKindB);
-  BOOL bTrumpA = IsTrump(nSuitA, nRankA, t, l);
-  BOOL bTrumpB = IsTrump(nSuitB, nRankB, t, l);
-  if (bTrumpA && bTrumpB) {
-    BOOL bRankA = IsRankTrump(nSuitA, nRankA, bTractor, t, l);
-    BOOL bRankB = IsRankTrump(nSuitB, nRankB, bTractor, t, l);
-    if (bRankA && bRankB)
+  switch (ClassifyKindPair(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l)) {
+    case PAIR_RANK_TRUMPS:
       return IsAdjacentRankTrump(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l);
-    if (!bRankA && !bRankB)
+    case PAIR_TRUMP_SUIT:
       return IsAdjacentTrumpSuit(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l);
-    // The top plain trump links up to a level card of another suit.
-    if (m_dwOption & OPT_NO_LEVEL_LINKS) return FALSE;
-    return !bRankA && nKindA == GetTopTrumpSuitKind(bTractor, t, l) &&
-           IsOffSuitLevelCard(nSuitB, nRankB, bTractor, t, l);
+    case PAIR_RANK_B:
+      // The top plain trump links up to a level card of another suit.
+      if (m_dwOption & OPT_NO_LEVEL_LINKS) return FALSE;
+      return nKindA == GetTopTrumpSuitKind(bTractor, t, l) &&
+             IsOffSuitLevelCard(nSuitB, nRankB, bTractor, t, l);
+    case PAIR_PLAIN:
+      return IsAdjacentPlain(nSuitA, nRankA, nSuitB, nRankB, t, l);
+    default:
+      return FALSE;
   }
-  if (!bTrumpA && !bTrumpB) return IsAdjacentPlain(nSuitA, nRankA, nSuitB, nRankB, t, l);
-  return FALSE;
 }
 
 // Links a lower rank trump A to a higher one B.
@@ -323,11 +340,15 @@ BOOL CVornLogic::IsAdjacentKind(int nKindA, int nKindB, BOOL bTractor, int t, in
   if (nKindA == nKindB || !IsCardKind(nKindA) || !IsCardKind(nKindB)) return FALSE;
   int nSuitA = KindSuit(nKindA), nRankA = KindRank(nKindA);
   int nSuitB = KindSuit(nKindB), nRankB = KindRank(nKindB);
-  BOOL bTrumpA = IsTrump(nSuitA, nRankA, t, l);
-  BOOL bTrumpB = IsTrump(nSuitB, nRankB, t, l);
-  if (bTrumpA && bTrumpB) return IsNaturalAdjacent(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l);
-  if (!bTrumpA && !bTrumpB) return IsAdjacentPlain(nSuitA, nRankA, nSuitB, nRankB, t, l);
-  return FALSE;
+  switch (ClassifyKindPair(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l)) {
+    case PAIR_TRUMP_A:
+    case PAIR_TRUMP_B:
+      return FALSE;
+    case PAIR_PLAIN:
+      return IsAdjacentPlain(nSuitA, nRankA, nSuitB, nRankB, t, l);
+    default:  // two trumps
+      return IsNaturalAdjacent(nSuitA, nRankA, nSuitB, nRankB, bTractor, t, l);
+  }
 }
 
 // Neighbouring ranks of one suit, the ace next to the 2; the small joker next to the big one.
