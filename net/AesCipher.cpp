@@ -89,6 +89,49 @@ inline uint32_t SubWord(const AesTables& t, uint32_t w) {
          (static_cast<uint32_t>(t.sbox[(w >> 8) & 0xFF]) << 8) | t.sbox[w & 0xFF];
 }
 
+// The rounds of one block in either direction. Column c of a round reads the state words c,
+// c + k, c + 2k and c + 3k (mod 4): k = 1 forward (ShiftRows), k = 3 backward (its inverse).
+template <int kStep>
+void CipherRounds(const uint32_t (&T)[4][256], const BYTE* pLast, const uint32_t* rk,
+                  int nRounds, const BYTE* pIn, BYTE* pOut) {
+  uint32_t s[4], n[4];
+  for (int c = 0; c < 4; ++c)
+    s[c] = LoadBe(pIn + 4 * c) ^ rk[c];
+  for (int r = 1; r < nRounds; ++r) {
+    rk += 4;
+    for (int c = 0; c < 4; ++c)
+      n[c] = T[0][s[c] >> 24] ^ T[1][(s[(c + kStep) & 3] >> 16) & 0xFF] ^
+             T[2][(s[(c + 2 * kStep) & 3] >> 8) & 0xFF] ^ T[3][s[(c + 3 * kStep) & 3] & 0xFF] ^
+             rk[c];
+    for (int c = 0; c < 4; ++c)
+      s[c] = n[c];
+  }
+  rk += 4;
+  for (int c = 0; c < 4; ++c)
+    StoreBe(pOut + 4 * c,
+            ((static_cast<uint32_t>(pLast[s[c] >> 24]) << 24) |
+             (static_cast<uint32_t>(pLast[(s[(c + kStep) & 3] >> 16) & 0xFF]) << 16) |
+             (static_cast<uint32_t>(pLast[(s[(c + 2 * kStep) & 3] >> 8) & 0xFF]) << 8) |
+             pLast[s[(c + 3 * kStep) & 3] & 0xFF]) ^
+                rk[c]);
+}
+
+enum { ECB_REFUSE, ECB_LENGTH_ONLY, ECB_RUN };
+
+// The checks that start an ECB call: the output length goes to *pnOut (enciphering: n rounded
+// down to a block plus a block; deciphering: n rounded up to a block).
+int BeginEcb(int nKeyWords, const BYTE* pIn, int nLength, const BYTE* pOut, int* pnOut,
+             BOOL bEncrypt) {
+  const int kBlock = CAesCipher::kBlock;
+  if (pnOut == nullptr || nLength < 0 || nLength > 0x7FFFFFFF - kBlock || nKeyWords == 0)
+    return ECB_REFUSE;
+  *pnOut = bEncrypt ? CAesCipher::EncryptedLength(nLength)
+                    : (nLength + kBlock - 1) / kBlock * kBlock;
+  if (pOut == nullptr)
+    return ECB_LENGTH_ONLY;
+  return nLength > 0 && pIn == nullptr ? ECB_REFUSE : ECB_RUN;
+}
+
 }  // namespace
 
 CAesCipher::CAesCipher() : m_nKeyWords(0), m_nRounds(0) {
@@ -148,74 +191,20 @@ void CAesCipher::EncryptBlock(const BYTE* pIn, BYTE* pOut) const {
   if (m_nKeyWords == 0)
     return;
   const AesTables& t = Tables();
-  const uint32_t* rk = m_dwEncKeys;
-  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
-  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
-  for (int r = 1; r < m_nRounds; ++r) {
-    rk += 4;
-    uint32_t t0 = t.te[0][s0 >> 24] ^ t.te[1][(s1 >> 16) & 0xFF] ^ t.te[2][(s2 >> 8) & 0xFF] ^
-                  t.te[3][s3 & 0xFF] ^ rk[0];
-    uint32_t t1 = t.te[0][s1 >> 24] ^ t.te[1][(s2 >> 16) & 0xFF] ^ t.te[2][(s3 >> 8) & 0xFF] ^
-                  t.te[3][s0 & 0xFF] ^ rk[1];
-    uint32_t t2 = t.te[0][s2 >> 24] ^ t.te[1][(s3 >> 16) & 0xFF] ^ t.te[2][(s0 >> 8) & 0xFF] ^
-                  t.te[3][s1 & 0xFF] ^ rk[2];
-    uint32_t t3 = t.te[0][s3 >> 24] ^ t.te[1][(s0 >> 16) & 0xFF] ^ t.te[2][(s1 >> 8) & 0xFF] ^
-                  t.te[3][s2 & 0xFF] ^ rk[3];
-    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
-  }
-  rk += 4;
-  const BYTE* S = t.sbox;
-  auto last = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t e, uint32_t k) {
-    return ((static_cast<uint32_t>(S[a >> 24]) << 24) |
-            (static_cast<uint32_t>(S[(b >> 16) & 0xFF]) << 16) |
-            (static_cast<uint32_t>(S[(c >> 8) & 0xFF]) << 8) | S[e & 0xFF]) ^ k;
-  };
-  StoreBe(pOut, last(s0, s1, s2, s3, rk[0]));
-  StoreBe(pOut + 4, last(s1, s2, s3, s0, rk[1]));
-  StoreBe(pOut + 8, last(s2, s3, s0, s1, rk[2]));
-  StoreBe(pOut + 12, last(s3, s0, s1, s2, rk[3]));
+  CipherRounds<1>(t.te, t.sbox, m_dwEncKeys, m_nRounds, pIn, pOut);
 }
 
 void CAesCipher::DecryptBlock(const BYTE* pIn, BYTE* pOut) const {
   if (m_nKeyWords == 0)
     return;
   const AesTables& t = Tables();
-  const uint32_t* rk = m_dwDecKeys;
-  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
-  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
-  for (int r = 1; r < m_nRounds; ++r) {
-    rk += 4;
-    uint32_t t0 = t.td[0][s0 >> 24] ^ t.td[1][(s3 >> 16) & 0xFF] ^ t.td[2][(s2 >> 8) & 0xFF] ^
-                  t.td[3][s1 & 0xFF] ^ rk[0];
-    uint32_t t1 = t.td[0][s1 >> 24] ^ t.td[1][(s0 >> 16) & 0xFF] ^ t.td[2][(s3 >> 8) & 0xFF] ^
-                  t.td[3][s2 & 0xFF] ^ rk[1];
-    uint32_t t2 = t.td[0][s2 >> 24] ^ t.td[1][(s1 >> 16) & 0xFF] ^ t.td[2][(s0 >> 8) & 0xFF] ^
-                  t.td[3][s3 & 0xFF] ^ rk[2];
-    uint32_t t3 = t.td[0][s3 >> 24] ^ t.td[1][(s2 >> 16) & 0xFF] ^ t.td[2][(s1 >> 8) & 0xFF] ^
-                  t.td[3][s0 & 0xFF] ^ rk[3];
-    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
-  }
-  rk += 4;
-  const BYTE* Si = t.inv;
-  auto last = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t e, uint32_t k) {
-    return ((static_cast<uint32_t>(Si[a >> 24]) << 24) |
-            (static_cast<uint32_t>(Si[(b >> 16) & 0xFF]) << 16) |
-            (static_cast<uint32_t>(Si[(c >> 8) & 0xFF]) << 8) | Si[e & 0xFF]) ^ k;
-  };
-  StoreBe(pOut, last(s0, s3, s2, s1, rk[0]));
-  StoreBe(pOut + 4, last(s1, s0, s3, s2, rk[1]));
-  StoreBe(pOut + 8, last(s2, s1, s0, s3, rk[2]));
-  StoreBe(pOut + 12, last(s3, s2, s1, s0, rk[3]));
+  CipherRounds<3>(t.td, t.inv, m_dwDecKeys, m_nRounds, pIn, pOut);
 }
 
 BOOL CAesCipher::EncryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut) const {
-  if (pnOut == nullptr || nLength < 0 || nLength > 0x7FFFFFFF - kBlock || m_nKeyWords == 0)
-    return FALSE;
-  *pnOut = EncryptedLength(nLength);
-  if (pOut == nullptr)
-    return TRUE;
-  if (nLength > 0 && pIn == nullptr)
-    return FALSE;
+  const int nBegin = BeginEcb(m_nKeyWords, pIn, nLength, pOut, pnOut, TRUE);
+  if (nBegin != ECB_RUN)
+    return nBegin == ECB_LENGTH_ONLY;
   const int nWhole = nLength / kBlock * kBlock;
   for (int i = 0; i < nWhole; i += kBlock)
     EncryptBlock(pIn + i, pOut + i);
@@ -227,13 +216,9 @@ BOOL CAesCipher::EncryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut
 }
 
 BOOL CAesCipher::DecryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut) const {
-  if (pnOut == nullptr || nLength < 0 || nLength > 0x7FFFFFFF - kBlock || m_nKeyWords == 0)
-    return FALSE;
-  *pnOut = (nLength + kBlock - 1) / kBlock * kBlock;
-  if (pOut == nullptr)
-    return TRUE;
-  if (nLength > 0 && pIn == nullptr)
-    return FALSE;
+  const int nBegin = BeginEcb(m_nKeyWords, pIn, nLength, pOut, pnOut, FALSE);
+  if (nBegin != ECB_RUN)
+    return nBegin == ECB_LENGTH_ONLY;
   const int nWhole = nLength / kBlock * kBlock;
   for (int i = 0; i < nWhole; i += kBlock)
     DecryptBlock(pIn + i, pOut + i);
