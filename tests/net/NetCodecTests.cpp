@@ -146,6 +146,15 @@ TEST(Aes, EcbFraming) {
     EXPECT_EQ(std::vector<BYTE>(back.begin(), back.begin() + n), in);
     EXPECT_TRUE(std::all_of(back.begin() + n, back.end(), [](BYTE b) { return b == 0; }));
   }
+  // Deciphering rounds a partial last block up to a whole one; negative lengths are refused.
+  for (int n : {0, 5, 16, 20}) {
+    int nOut = -1;
+    ASSERT_TRUE(aes.DecryptEcb(zeros, n, nullptr, &nOut)) << n;
+    EXPECT_EQ(nOut, (n + 15) / 16 * 16) << n;
+  }
+  int nOut = 0;
+  EXPECT_FALSE(aes.DecryptEcb(zeros, -1, nullptr, &nOut));
+  EXPECT_FALSE(aes.EncryptEcb(zeros, -1, nullptr, &nOut));
 }
 
 TEST(Codec, StoredStagesLayout) {
