@@ -1,0 +1,9 @@
+# Tests of the frame-side controls: cores natively and in win64, windows under Wine and Xvfb.
+vorn_test(FrameCoreTests TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameHostFilterTest.cpp
+  LIBS vorn_controls_frame_core)
+if(VORN_WIN64)
+  vorn_test(FrameWindowTests GUI TIMEOUT 240
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameHtmlViewTest.cpp
+    LIBS vorn_controls_frame)
+endif()
