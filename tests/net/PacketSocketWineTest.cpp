@@ -404,6 +404,28 @@ TEST_F(PacketSocketTest, SendStalledMidPacketClosesTheConnection) {
   s.Close();
 }
 
+namespace {
+// A worker that cannot make its hidden window ends at once.
+class CNoWindowSocket : public CPacketSocket {
+public:
+  CNoWindowSocket() : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+
+protected:
+  HWND CreateSocketWindow() override { return NULL; }
+};
+}  // namespace
+
+// The open succeeds only when the worker answered that it is ready; a worker that ended
+// fails the open without waiting for the pings to run out.
+TEST_F(PacketSocketTest, WorkerThatCannotStartFailsTheOpen) {
+  CNoWindowSocket s;
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(Open(s));
+  EXPECT_LT(GetTickCount() - dwStart, 2000u);
+  EXPECT_EQ(0, s.GetConnectionId());
+  EXPECT_EQ(INVALID_SOCKET, s.GetSocket());
+}
+
 // A socket destroyed while open stops its worker and closes its connection.
 TEST(PacketSocketLifetime, DestroyedOpenSocketClosesItsConnection) {
   SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
