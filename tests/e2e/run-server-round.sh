@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the stand-in game server natively on a free 127.0.0.1 port (one seat for a person,
+# bots in the others, a fixed seed, a short clock), runs the test command with the port, the
+# key file and the clock in the environment, and always stops the server. The test fails too
+# when the server refused any request of the client.
+#   run-server-round.sh NATIVE_BUILD_DIR KEY_FILE COMMAND...
+set -u
+native=$1 keys=$2
+shift 2
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+seed=11 clock=5
+
+work=$(mktemp -d /tmp/vorn-e2e.XXXXXX)
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+show_log() { echo "== server log (last lines)" >&2; tail -40 "$work/server.log" >&2 2>/dev/null; }
+fail() { echo "run-server-round: $*" >&2; show_log; exit 1; }
+
+[ -x "$native/standin/server/vorn_server" ] || fail "no stand-in server in $native (build the native tree first)"
+[ -f "$keys" ] || fail "no key file $keys"
+
+VORN_SERVER_BUILD=$native bash "$top/tools/run-server.sh" 0 1 "$seed" "$clock" "$work/server.log" \
+  --keys "$keys" --port-file "$work/port" --bot-ms 20 --deal-ms 0 >"$work/server.out" 2>&1 &
+server_pid=$!
+for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
+[ -s "$work/port" ] || { cat "$work/server.out" >&2; fail "the server did not start"; }
+
+# The key file as Wine sees it: the root of the Unix file system is drive Z:.
+keys_abs=$(cd "$(dirname "$keys")" && pwd)/$(basename "$keys")
+VORN_E2E_PORT=$(cat "$work/port") VORN_E2E_KEYS="Z:${keys_abs//\//\\}" VORN_E2E_CLOCK=$clock \
+  "$@"
+status=$?
+if grep -q 'refused client=' "$work/server.log"; then
+  grep 'refused client=' "$work/server.log" >&2
+  status=1
+fi
+[ $status -eq 0 ] || show_log
+exit $status
