@@ -40,6 +40,9 @@ typedef intptr_t INT_PTR;
 typedef uintptr_t DWORD_PTR;
 typedef DWORD COLORREF;
 typedef void* HANDLE;
+// Geometry that portable layout and colour code shares with the window shells.
+typedef struct tagPOINT { LONG x; LONG y; } POINT;
+typedef struct tagRECT { LONG left; LONG top; LONG right; LONG bottom; } RECT;
 
 #ifndef TRUE
 #define TRUE 1

@@ -1,0 +1,16 @@
+# Painted controls: gradient, notice popup, link label, icon button and wait bar.
+# The colour and geometry arithmetic builds in both trees; the window classes only in win64.
+vorn_library(vorn_controls_paint_core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MultiGradient.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/WaitBarBands.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/NoticeSlide.cpp
+  LIBS vorn_afx_core vorn_compat)
+if(VORN_WIN64)
+  # The gradient's painting belongs to its class, so the core carries it on Windows.
+  target_sources(vorn_controls_paint_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MultiGradientDraw.cpp)
+  target_link_libraries(vorn_controls_paint_core PUBLIC vorn_afx)
+  vorn_library(vorn_controls_paint
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/WaitBar.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/NoticePopup.cpp
+    LIBS vorn_controls_paint_core vorn_afx)
+endif()
