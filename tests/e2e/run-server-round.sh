@@ -2,7 +2,8 @@
 # Starts the stand-in game server natively on a free 127.0.0.1 port (one seat for a person,
 # bots in the others, a fixed seed, a short clock), runs the test command with the port, the
 # key file and the clock in the environment, and always stops the server. The test fails too
-# when the server refused any request of the client.
+# when the server refused any request of the client or did not end cleanly (the native
+# server runs with the sanitizers, which report through its exit status).
 #   run-server-round.sh NATIVE_BUILD_DIR KEY_FILE COMMAND...
 set -u
 native=$1 keys=$2
@@ -19,7 +20,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-show_log() { echo "== server log (last lines)" >&2; tail -40 "$work/server.log" >&2 2>/dev/null; }
+show_log() {
+  echo "== server log (last lines)" >&2; tail -40 "$work/server.log" >&2 2>/dev/null
+  echo "== server output" >&2; tail -40 "$work/server.out" >&2 2>/dev/null
+}
 fail() { echo "run-server-round: $*" >&2; show_log; exit 1; }
 
 [ -x "$native/standin/server/vorn_server" ] || fail "no stand-in server in $native (build the native tree first)"
@@ -36,6 +40,14 @@ keys_abs=$(cd "$(dirname "$keys")" && pwd)/$(basename "$keys")
 VORN_E2E_PORT=$(cat "$work/port") VORN_E2E_KEYS="Z:${keys_abs//\//\\}" VORN_E2E_CLOCK=$clock \
   "$@"
 status=$?
+kill "$server_pid" 2>/dev/null
+wait "$server_pid"
+server_status=$?
+server_pid=""
+if [ $server_status -ne 0 ]; then
+  echo "run-server-round: the server ended with status $server_status" >&2
+  status=1
+fi
 if grep -q 'refused client=' "$work/server.log"; then
   grep 'refused client=' "$work/server.log" >&2
   status=1
