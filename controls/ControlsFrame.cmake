@@ -3,6 +3,7 @@
 vorn_library(vorn_controls_frame_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HostFilter.cpp
           ${CMAKE_CURRENT_LIST_DIR}/BarSplitterLayout.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/BitmapMenuLayout.cpp
   LIBS vorn_afx_core vorn_net vorn_compat)
 if(VORN_WIN64)
   vorn_library(vorn_controls_frame

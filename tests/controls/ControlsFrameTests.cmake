@@ -2,6 +2,7 @@
 vorn_test(FrameCoreTests TIMEOUT 120
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameHostFilterTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FrameSplitterLayoutTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/FrameMenuLayoutTest.cpp
   LIBS vorn_controls_frame_core)
 if(VORN_WIN64)
   vorn_test(FrameWindowTests GUI TIMEOUT 240
