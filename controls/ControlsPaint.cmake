@@ -12,5 +12,6 @@ if(VORN_WIN64)
   vorn_library(vorn_controls_paint
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/WaitBar.cpp
             ${CMAKE_CURRENT_LIST_DIR}/NoticePopup.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/LinkLabel.cpp
     LIBS vorn_controls_paint_core vorn_afx)
 endif()

@@ -7,6 +7,7 @@ if(VORN_WIN64)
   vorn_test(controls_paint_window_tests GUI TIMEOUT 180
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PaintTestApp.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintNoticePopupWndTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/PaintLinkLabelWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintTest.rc
     LIBS vorn_controls_paint)
 endif()
