@@ -313,10 +313,13 @@ protected:
     if (nChair == kChair) {
       EXPECT_EQ((int)m_setHand.size(), WordAt(note.payload, 20));
       ASSERT_FALSE(m_vecPlayReplies.empty());
-      EXPECT_EQ(m_vecPlayReplies.back().first, WordAt(note.payload, 8))
-          << "the play's reply and its notification name the same next chair";
-      EXPECT_EQ(m_nTrickPlays == 4, m_vecPlayReplies.back().second != 0)
-          << "the reply says whether the next chair leads";
+      // After the round's last play there is no next turn to agree on.
+      if (m_setSeen.size() < (size_t)TOTAL_CARDS) {
+        EXPECT_EQ(m_vecPlayReplies.back().first, WordAt(note.payload, 8))
+            << "the play's reply and its notification name the same next chair";
+        EXPECT_EQ(m_nTrickPlays == 4, m_vecPlayReplies.back().second != 0)
+            << "the reply says whether the next chair leads";
+      }
     }
     m_nActive = WordAt(note.payload, 8);
   }
