@@ -261,12 +261,20 @@ void CPacketSocket::Close() {
   InterlockedExchange(&m_nOpen, 0);
   if (m_hStopEvent != NULL)
     SetEvent(m_hStopEvent);
+  if (m_hThread != NULL && GetCurrentThreadId() == m_dwThreadId) {
+    // Called from a handler on the worker itself (a derived class's OnClose, say): it cannot
+    // wait for itself, and the peer it is working on must outlive the handler. Nothing more
+    // is sent and the loop ends; the next Close (or the destructor) frees the rest.
+    MarkPeersClosing();
+    if (m_hSocket != INVALID_SOCKET)
+      shutdown(m_hSocket, SD_BOTH);
+    PostQuitMessage(0);
+    return;
+  }
   if (m_hThread != NULL) {
-    if (GetCurrentThreadId() != m_dwThreadId) {
+    PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
+    while (WaitForSingleObject(m_hThread, 200) == WAIT_TIMEOUT)
       PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
-      while (WaitForSingleObject(m_hThread, 200) == WAIT_TIMEOUT)
-        PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
-    }
     CloseHandle(m_hThread);
     m_hThread = NULL;
     m_dwThreadId = 0;

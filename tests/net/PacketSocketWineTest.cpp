@@ -426,6 +426,66 @@ TEST_F(PacketSocketTest, WorkerThatCannotStartFailsTheOpen) {
   EXPECT_EQ(INVALID_SOCKET, s.GetSocket());
 }
 
+namespace {
+// Hidden socket windows of this process (other programs may share the display).
+int OwnSocketWindows() {
+  struct Count {
+    static BOOL CALLBACK Visit(HWND hWnd, LPARAM lParam) {
+      DWORD dwProcess = 0;
+      char szClass[64] = "";
+      GetWindowThreadProcessId(hWnd, &dwProcess);
+      GetClassNameA(hWnd, szClass, sizeof(szClass));
+      if (dwProcess == GetCurrentProcessId() && strcmp(szClass, SOCKET_WINDOW_CLASS) == 0)
+        ++*(int*)lParam;
+      return TRUE;
+    }
+  };
+  int n = 0;
+  EnumWindows(Count::Visit, (LPARAM)&n);
+  return n;
+}
+
+// Closes itself from its worker thread when the server goes away.
+class CSelfClosingSocket : public CPacketSocket {
+public:
+  CSelfClosingSocket()
+      : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+
+protected:
+  BOOL OnClose(int nErrorCode) override {
+    CPacketSocket::OnClose(nErrorCode);
+    Close();
+    return TRUE;
+  }
+};
+}  // namespace
+
+// Close on the worker thread ends the worker and its hidden window, refuses further requests,
+// and leaves the freeing to the owner's Close.
+TEST(PacketSocketLifetime, CloseFromTheWorkerEndsIt) {
+  const int nPort = EnvPort("VORN_PEER_PORT");
+  ASSERT_EQ(0, OwnSocketWindows()) << "no other socket is open";
+  CSelfClosingSocket s;
+  ASSERT_TRUE(s.Open("127.0.0.1", nPort, 5, NULL, GetCurrentThreadId(), FALSE, kGreeting,
+                     sizeof(kGreeting), 0));
+  ASSERT_EQ(1, OwnSocketWindows());
+  ReceiveInfo options = {};
+  MessageRecord request = {};
+  request.head[1] = PEER_CLOSE;
+  ASSERT_TRUE(s.SendRequest(&options, &request, NULL, NULL, 0, 0, 0, FALSE, NULL, 0));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)SOCKET_EVENT_CLOSED, got[0].dwId);
+  DWORD dwStart = GetTickCount();
+  while (OwnSocketWindows() != 0 && GetTickCount() - dwStart < 2000)
+    Sleep(20);
+  EXPECT_EQ(0, OwnSocketWindows()) << "the worker has ended";
+  request.head[1] = PEER_ECHO;
+  EXPECT_FALSE(s.SendRequest(&options, &request, NULL, NULL, 0, 0, 0, FALSE, NULL, 0));
+  s.Close();
+  EXPECT_EQ(0, s.GetConnectionId());
+}
+
 // A socket destroyed while open stops its worker and closes its connection.
 TEST(PacketSocketLifetime, DestroyedOpenSocketClosesItsConnection) {
   SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
