@@ -38,6 +38,7 @@ STDMETHODIMP_(ULONG) CBitmapDataObject::Release()
 
 STDMETHODIMP CBitmapDataObject::GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium)
 {
+  if (pmedium == NULL) return E_INVALIDARG;
   HANDLE hCopy = ::OleDuplicateData(m_stgmed.hBitmap, CF_BITMAP, 0);
   if (hCopy == NULL) return E_HANDLE;
   pmedium->tymed = TYMED_GDI;
@@ -52,6 +53,7 @@ STDMETHODIMP CBitmapDataObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) { 
 
 STDMETHODIMP CBitmapDataObject::SetData(FORMATETC* pformatetc, STGMEDIUM* pmedium, BOOL fRelease)
 {
+  if (pformatetc == NULL || pmedium == NULL) return E_INVALIDARG;
   // A medium stored earlier and owned would otherwise be lost.
   if (m_bRelease) ::ReleaseStgMedium(&m_stgmed);
   m_format = *pformatetc;

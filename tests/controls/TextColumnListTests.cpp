@@ -158,4 +158,15 @@ TEST_F(TextColumnList, TheHeaderDrawsItsSortArrow)
   }
 }
 
+TEST_F(TextColumnList, AListAttachedLaterTakesItsHeader)
+{
+  HWND hList = ::CreateWindowExA(0, WC_LISTVIEWA, NULL, WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0,
+                                 200, 100, m_parent.GetSafeHwnd(), (HMENU)102, NULL, NULL);
+  ASSERT_TRUE(hList != NULL);
+  CTestColumnList list;
+  ASSERT_TRUE(list.SubclassWindow(hList));
+  EXPECT_EQ(list.Header().GetSafeHwnd(), (HWND)::SendMessage(hList, LVM_GETHEADER, 0, 0));
+  list.DestroyWindow();
+}
+
 }  // namespace

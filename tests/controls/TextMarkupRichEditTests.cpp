@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string>
 
+#include "controls/BitmapDataObject.h"
 #include "controls/MarkupRichEdit.h"
 #include "controls/RichEditLoader.h"
 #include "tests/platform/AfxWinTestApp.h"
@@ -201,6 +202,49 @@ TEST_F(TextMarkupRichEdit, TheLogScrollsToItsEnd)
   for (int i = 0; i < 60; ++i) m_log.AppendMarkupLine("<c=255>行<>\r\n");
   TestPumpUntil([] { return false; }, 100);
   EXPECT_GT(m_log.GetFirstVisibleLine(), 30);
+}
+
+TEST_F(TextMarkupRichEdit, DefaultFontAndUrlDetection)
+{
+  CHARFORMAT cf = {};
+  cf.cbSize = sizeof(cf);
+  m_log.GetDefaultCharFormat(cf);  // what the font set by SetDefaultFont became
+  EXPECT_STREQ(cf.szFaceName, "宋体");
+  EXPECT_EQ(cf.yHeight, 12 * 1440 / 96);  // 12 pixels at 96 dpi
+  EXPECT_EQ(cf.bCharSet, GB2312_CHARSET);
+  for (BOOL bOn : {TRUE, FALSE}) {
+    m_log.EnableAutoUrl(bOn);
+    EXPECT_EQ(m_log.SendMessage(EM_GETAUTOURLDETECT) != 0, bOn != FALSE);
+  }
+}
+
+TEST(TextBitmapDataObject, HandsOutCopiesAndFreesItsBitmapWithTheLastRelease)
+{
+  HBITMAP hBitmap = ::CreateBitmap(4, 4, 1, 32, NULL);
+  CBitmapDataObject* pObject = new CBitmapDataObject;
+  IDataObject* pData = NULL;
+  ASSERT_EQ(pObject->QueryInterface(IID_IDataObject, (void**)&pData), S_OK);
+  IUnknown* pUnknown = NULL;
+  EXPECT_EQ(pObject->QueryInterface(IID_IUnknown, (void**)&pUnknown), S_OK);
+  EXPECT_EQ(pUnknown->Release(), 1u);
+  IOleObject* pNot = (IOleObject*)1;
+  EXPECT_EQ(pObject->QueryInterface(IID_IOleObject, (void**)&pNot), E_NOINTERFACE);
+  EXPECT_TRUE(pNot == NULL);
+  pObject->SetBitmap(hBitmap);
+
+  FORMATETC format = {CF_BITMAP, NULL, DVASPECT_CONTENT, -1, TYMED_GDI};
+  STGMEDIUM medium = {};
+  ASSERT_EQ(pData->GetData(&format, &medium), S_OK);
+  EXPECT_EQ(medium.tymed, (DWORD)TYMED_GDI);
+  EXPECT_TRUE(medium.hBitmap != NULL && medium.hBitmap != hBitmap);
+  EXPECT_TRUE(medium.pUnkForRelease == NULL);
+  ::ReleaseStgMedium(&medium);
+  EXPECT_EQ(pData->QueryGetData(&format), E_NOTIMPL);
+  EXPECT_EQ(pData->EnumFormatEtc(DATADIR_GET, NULL), E_NOTIMPL);
+
+  EXPECT_EQ(::GetObjectType(hBitmap), (DWORD)OBJ_BITMAP);
+  EXPECT_EQ(pData->Release(), 0u);
+  EXPECT_EQ(::GetObjectType(hBitmap), 0u);  // freed with the object
 }
 
 TEST(TextRichEditLoader, LoadsTheLibraryOnce)
