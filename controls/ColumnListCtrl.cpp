@@ -1,9 +1,9 @@
-// The panes' report list: columns from a column spec, lookups, locks and its header.
+// The panes' report list: columns from a column string, lookups, locks and its header.
 #include "controls/ColumnListCtrl.h"
 
 #include <string.h>
 
-#include "controls/ColumnSpec.h"
+#include "controls/ColumnString.h"
 
 IMPLEMENT_DYNAMIC(CColumnListCtrl, CListCtrl)
 
@@ -19,9 +19,9 @@ CColumnListCtrl::CColumnListCtrl()
 void CColumnListCtrl::RebuildColumns()
 {
   DeleteAllColumns();
-  CString strCopy(m_strColumnSpec);
-  char* apszFields[COLUMN_SPEC_MAX_FIELDS];
-  int nTriples = SplitColumnSpec(strCopy.GetBuffer(strCopy.GetLength()), apszFields);
+  CString strCopy(m_strColumns);
+  char* apszFields[COLUMN_STRING_MAX_FIELDS];
+  int nTriples = SplitColumnString(strCopy.GetBuffer(strCopy.GetLength()), apszFields);
   InsertColumns(nTriples, apszFields);
   strCopy.ReleaseBuffer(0);
 }
@@ -29,8 +29,8 @@ void CColumnListCtrl::RebuildColumns()
 void CColumnListCtrl::InsertColumns(int nTriples, char** apszFields)
 {
   for (int i = 0; i < nTriples; ++i)
-    InsertColumn(i, apszFields[i * 3], ColumnSpecNumber(apszFields[i * 3 + 2]),
-                 ColumnSpecNumber(apszFields[i * 3 + 1]), i);
+    InsertColumn(i, apszFields[i * 3], ColumnStringNumber(apszFields[i * 3 + 2]),
+                 ColumnStringNumber(apszFields[i * 3 + 1]), i);
 }
 
 void CColumnListCtrl::DeleteAllColumns()
@@ -42,7 +42,7 @@ void CColumnListCtrl::DeleteAllColumns()
 
 int CColumnListCtrl::FindColumn(LPCSTR pszTitle) const
 {
-  return FindColumnInSpec(m_strColumnSpec, pszTitle);
+  return FindColumnInString(m_strColumns, pszTitle);
 }
 
 int CColumnListCtrl::FindItemByData(DWORD_PTR dwData) const

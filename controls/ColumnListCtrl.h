@@ -1,4 +1,4 @@
-// The panes' report list: columns from a column spec, rows found by their item data, a
+// The panes' report list: columns from a column string, rows found by their item data, a
 // sort-arrow header and columns that may be locked against resizing.
 #pragma once
 
@@ -11,12 +11,12 @@ class CColumnListCtrl : public CListCtrl
 public:
   CColumnListCtrl();
 
-  // Stores the spec; the columns change only with RebuildColumns.
-  void SetColumnSpec(LPCSTR pszSpec) { m_strColumnSpec = pszSpec; }
+  // Stores the column string; the columns change only with RebuildColumns.
+  void SetColumnSpec(LPCSTR pszColumns) { m_strColumns = pszColumns; }
   void RebuildColumns();
   void InsertColumns(int nTriples, char** apszFields);
   void DeleteAllColumns();
-  // By the stored spec, not the live columns; -1 when the title is not there.
+  // By the stored column string, not the live columns; -1 when the title is not there.
   int FindColumn(LPCSTR pszTitle) const;
   int FindItemByData(DWORD_PTR dwData) const;
   void AddExtendedStyle(DWORD dwStyle);
@@ -34,6 +34,6 @@ protected:
   void AttachHeader();
 
   CArrowHeaderCtrl m_header;
-  CString m_strColumnSpec;
+  CString m_strColumns;
   int m_anColumnLocked[256];  // 1: that column refuses to be resized
 };

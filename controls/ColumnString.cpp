@@ -1,18 +1,18 @@
-// Column specs of the report lists: splitting, numbers and title lookup.
-#include "controls/ColumnSpec.h"
+// Column strings of the report lists: splitting, numbers and title lookup.
+#include "controls/ColumnString.h"
 
 #include <stdlib.h>
 
 #include "afx/AfxString.h"
 #include "framework/FrameworkHelpers.h"
 
-int SplitColumnSpec(char* pszSpec, char** apszFields)
+int SplitColumnString(char* pszColumns, char** apszFields)
 {
   char* pszRest = NULL;
-  return SplitFields(pszSpec, apszFields, COLUMN_SPEC_MAX_FIELDS, &pszRest) / 3;
+  return SplitFields(pszColumns, apszFields, COLUMN_STRING_MAX_FIELDS, &pszRest) / 3;
 }
 
-int ColumnSpecNumber(LPCSTR pszField)
+int ColumnStringNumber(LPCSTR pszField)
 {
   long nValue = strtol(pszField, NULL, 10);
   if (nValue > 0x7FFFFFFFL) return 0x7FFFFFFF;
@@ -20,11 +20,11 @@ int ColumnSpecNumber(LPCSTR pszField)
   return (int)nValue;
 }
 
-int FindColumnInSpec(LPCSTR pszSpec, LPCSTR pszTitle)
+int FindColumnInString(LPCSTR pszColumns, LPCSTR pszTitle)
 {
-  CString strCopy(pszSpec);
-  char* apszFields[COLUMN_SPEC_MAX_FIELDS];
-  int nTriples = SplitColumnSpec(strCopy.GetBuffer(strCopy.GetLength()), apszFields);
+  CString strCopy(pszColumns);
+  char* apszFields[COLUMN_STRING_MAX_FIELDS];
+  int nTriples = SplitColumnString(strCopy.GetBuffer(strCopy.GetLength()), apszFields);
   int nFound = -1;
   for (int i = 0; i < nTriples && nFound < 0; ++i)
     if (CString(apszFields[i * 3]).CompareNoCase(pszTitle) == 0) nFound = i;

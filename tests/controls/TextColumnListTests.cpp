@@ -1,4 +1,4 @@
-// The column list under Wine: columns rebuilt from a spec, rows found by item data, selection
+// The column list under Wine: columns rebuilt from a column string, rows found by item data, selection
 // cleared, locked columns refuse tracking, and the header draws its sort arrow.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ protected:
   }
 };
 
-TEST_F(TextColumnList, ColumnsComeFromTheSpecOnRebuild)
+TEST_F(TextColumnList, ColumnsComeFromTheColumnStringOnRebuild)
 {
   m_list.SetColumnSpec(kPlayers);
   EXPECT_EQ(m_list.GetHeaderCtrl()->GetItemCount(), 0);  // only RebuildColumns changes them
@@ -71,7 +71,7 @@ TEST_F(TextColumnList, ColumnsComeFromTheSpecOnRebuild)
   EXPECT_EQ(m_list.FindColumn("银子"), 3);
 
   m_list.SetColumnSpec("a|10|0|b|20|0|c");
-  EXPECT_EQ(m_list.FindColumn("银子"), -1);  // looked up in the spec, not the live columns
+  EXPECT_EQ(m_list.FindColumn("银子"), -1);  // looked up in the column string, not the live columns
   m_list.RebuildColumns();
   EXPECT_EQ(m_list.GetHeaderCtrl()->GetItemCount(), 2);
 }
