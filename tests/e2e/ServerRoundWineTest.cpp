@@ -314,7 +314,7 @@ protected:
       EXPECT_EQ((int)m_setHand.size(), WordAt(note.payload, 20));
       ASSERT_FALSE(m_vecPlayReplies.empty());
       // After the round's last play there is no next turn to agree on.
-      if (m_setSeen.size() < (size_t)TOTAL_CARDS) {
+      if (m_nPlayedBefore + (int)m_setSeen.size() < TOTAL_CARDS) {
         EXPECT_EQ(m_vecPlayReplies.back().first, WordAt(note.payload, 8))
             << "the play's reply and its notification name the same next chair";
         EXPECT_EQ(m_nTrickPlays == 4, m_vecPlayReplies.back().second != 0)
@@ -334,69 +334,65 @@ protected:
     for (int c = 0; c < 4; ++c) nSum += (long long)result.anSilverChange[c] + result.anFee[c];
     EXPECT_EQ(0, nSum) << "settlement creates no silver";
     EXPECT_TRUE(m_setHand.empty()) << "our whole hand was played";
-    EXPECT_EQ((size_t)TOTAL_CARDS, m_setSeen.size()) << "every card was played once";
+    EXPECT_EQ(TOTAL_CARDS, m_nPlayedBefore + (int)m_setSeen.size()) << "every card was played once";
     m_nOwnSilver += result.anSilverChange[kChair];
     m_bResult = TRUE;
   }
 
-  BYTE m_abKey[16];
-  CPacketSocket m_socket;
-  CRulesCalculator m_calc;
-  std::set<int> m_setHand, m_setSeen;
-  std::vector<int> m_vecLead;
-  std::vector<std::pair<int, int>> m_vecPlayReplies;  // next chair, it leads a new trick
-  int m_nOwnSilver = 0;                                // as the seat list gave it
-  int m_nTrump, m_nLevel, m_nBanker, m_nActive, m_nTrickPlays;
-  BOOL m_bStateChecked, m_bResult;
-};
+  void CheckVersion() {
+    DWORD dwCode = 0;
+    std::vector<BYTE> reply;
+    // The server speaks the client's version 1.3.
+    ASSERT_TRUE(Request(ID_VERSION, {}, TRUE, &dwCode, &reply, 15000));
+    ASSERT_EQ((DWORD)CODE_OK, dwCode);
+    ASSERT_GE(reply.size(), 8u);
+    EXPECT_EQ(1, WordAt(reply, 0));
+    EXPECT_EQ(3, WordAt(reply, 4));
+  }
 
-}  // namespace
+  // Entered: 8 the record count, from 60 one player record per chair, then the running
+  // game's state for a player who comes back. Asks for the connection states (16 the offline
+  // flags of chairs 0 to 3) as the client does once entered.
+  void EnterGame(std::vector<BYTE>& reply) {
+    DWORD dwCode = 0;
+    ASSERT_TRUE(Request(ID_ENTER_GAME, EnterBody(), TRUE, &dwCode, &reply, 30000));
+    ASSERT_EQ((DWORD)CODE_ENTERED_SEATS, dwCode);
+    ASSERT_EQ(4, WordAt(reply, 8));
+    ASSERT_GE(reply.size(), 60u + 4 * sizeof(LobbyPlayerRecord));
+    for (int c = 0; c < 4; ++c) {
+      LobbyPlayerRecord rec;
+      memcpy(&rec, reply.data() + 60 + c * sizeof(rec), sizeof(rec));
+      EXPECT_EQ(c, rec.nChair);
+      EXPECT_NE(0, rec.nUserId) << "chair " << c << " is taken";
+      if (c == kChair) {
+        EXPECT_EQ(kUser, rec.nUserId);
+        m_nOwnSilver = rec.nSilver;
+      }
+    }
+    ASSERT_TRUE(Request(ID_CONNECTIONS, HeadBody(48), FALSE, NULL, NULL));
+  }
 
-TEST_F(ServerRoundTest, PlaysOneRoundAgainstThreeBots) {
-  DWORD dwCode = 0;
-  std::vector<BYTE> reply;
-  // The server speaks the client's version 1.3.
-  ASSERT_TRUE(Request(ID_VERSION, {}, TRUE, &dwCode, &reply, 15000));
-  ASSERT_EQ((DWORD)CODE_OK, dwCode);
-  ASSERT_GE(reply.size(), 8u);
-  EXPECT_EQ(1, WordAt(reply, 0));
-  EXPECT_EQ(3, WordAt(reply, 4));
-
-  // Entered: 8 the record count, from 60 one player record per chair.
-  ASSERT_TRUE(Request(ID_ENTER_GAME, EnterBody(), TRUE, &dwCode, &reply, 30000));
-  ASSERT_EQ((DWORD)CODE_ENTERED_SEATS, dwCode);
-  ASSERT_EQ(4, WordAt(reply, 8));
-  ASSERT_EQ(60u + 4 * sizeof(LobbyPlayerRecord), reply.size());
-  for (int c = 0; c < 4; ++c) {
-    LobbyPlayerRecord rec;
-    memcpy(&rec, reply.data() + 60 + c * sizeof(rec), sizeof(rec));
-    EXPECT_EQ(c, rec.nChair);
-    EXPECT_NE(0, rec.nUserId) << "chair " << c << " is taken";
-    if (c == kChair) {
-      EXPECT_EQ(kUser, rec.nUserId);
-      m_nOwnSilver = rec.nSilver;
+  // Handles notifications until the round's result, or until we dropped out after
+  // m_nDropAfterPlays plays of our own. Notifications of an earlier connection are dropped,
+  // as the main frame drops them.
+  void PlayRound() {
+    while (!m_bResult && !(m_nDropAfterPlays > 0 &&
+                           (int)m_vecPlayReplies.size() >= m_nDropAfterPlays)) {
+      Note note;
+      ASSERT_TRUE(NextNote(note, 30000)) << "the table stalled";
+      if (note.info.dwConnectionId != (DWORD)m_socket.GetConnectionId()) continue;
+      ASSERT_NE((DWORD)SOCKET_EVENT_ERROR, note.dwId) << "the socket reported an error";
+      ASSERT_NE((DWORD)SOCKET_EVENT_CLOSED, note.dwId) << "the server closed the connection";
+      ASSERT_NO_FATAL_FAILURE(OnNote(note));
     }
   }
 
-  // The connection states, asked for once entered: 16 the offline flags of chairs 0 to 3.
-  ASSERT_TRUE(Request(ID_CONNECTIONS, HeadBody(48), FALSE, NULL, NULL));
-  BOOL bConnectionsSeen = FALSE;
-
-  // Ready goes out without waiting; the server answers with notifications only.
-  ASSERT_TRUE(Request(ID_READY, HeadBody(32), FALSE, NULL, NULL));
-  BOOL bReadySeen = FALSE, bStarted = FALSE;
-  LONG nConnection = m_socket.GetConnectionId();
-  while (!m_bResult) {
-    Note note;
-    ASSERT_TRUE(NextNote(note, 30000)) << "the table stalled";
-    EXPECT_EQ((DWORD)nConnection, note.info.dwConnectionId);
-    ASSERT_NE((DWORD)SOCKET_EVENT_ERROR, note.dwId) << "the socket reported an error";
-    ASSERT_NE((DWORD)SOCKET_EVENT_CLOSED, note.dwId) << "the server closed the connection";
+  void OnNote(const Note& note) {
     switch (note.dwId) {
       case ID_READY:  // 0 user id, 12 chair
         if (WordAt(note.payload, 0) == kUser) {
           EXPECT_EQ(kChair, WordAt(note.payload, 12));
-          bReadySeen = TRUE;
+          m_bReadySeen = TRUE;
         }
         break;
       case ID_PLAYER_SEATED: {
@@ -407,16 +403,16 @@ TEST_F(ServerRoundTest, PlaysOneRoundAgainstThreeBots) {
         break;
       }
       case ID_ROUND_START:
-        ASSERT_TRUE(bReadySeen) << "the round started before our ready was announced";
+        ASSERT_TRUE(m_bReadySeen) << "the round started before our ready was announced";
         ASSERT_NO_FATAL_FAILURE(OnRoundStart(note));
-        bStarted = TRUE;
+        m_bStarted = TRUE;
         break;
       case ID_CALL_MADE:  // 4 the calling chair, 20 the number of cards shown
         EXPECT_NE(kChair, WordAt(note.payload, 4));
         EXPECT_TRUE(WordAt(note.payload, 20) >= 1 && WordAt(note.payload, 20) <= 4);
         break;
       case ID_CALL_ENDED:  // 0 banker, 4 winning chair, 8 card, 12 trump suit, 20 count
-        ASSERT_TRUE(bStarted);
+        ASSERT_TRUE(m_bStarted);
         m_nBanker = WordAt(note.payload, 0);
         m_nTrump = WordAt(note.payload, 12);
         ASSERT_TRUE(m_nBanker >= 0 && m_nBanker < 4) << m_nBanker;
@@ -438,7 +434,7 @@ TEST_F(ServerRoundTest, PlaysOneRoundAgainstThreeBots) {
       case ID_CONNECTIONS:
         ASSERT_GE(note.payload.size(), 32u);
         for (int c = 0; c < 4; ++c) EXPECT_EQ(0, WordAt(note.payload, 16 + 4 * c)) << c;
-        bConnectionsSeen = TRUE;
+        m_bConnectionsSeen = TRUE;
         break;
       case ID_TAKEN_OVER:
         ADD_FAILURE() << "the server played for chair " << WordAt(note.payload, 0);
@@ -453,23 +449,105 @@ TEST_F(ServerRoundTest, PlaysOneRoundAgainstThreeBots) {
         break;
     }
   }
-  EXPECT_TRUE(m_bStateChecked) << "our chair had a turn";
-  EXPECT_TRUE(bConnectionsSeen);
 
-  // The new scores: 0 count n, from 20 n entries of 52 bytes (user id, -, score, silver,
-  // level, level title[32]); our silver moved by the result's change.
-  Note note;
-  do {
-    ASSERT_TRUE(NextNote(note, 10000)) << "no scores after the result";
-  } while (note.dwId != ID_SCORES);
-  int n = WordAt(note.payload, 0);
-  ASSERT_TRUE(n >= 1 && n <= 8) << n;
-  ASSERT_GE(note.payload.size(), 20u + 52 * n);
-  BOOL bOwn = FALSE;
-  for (int i = 0; i < n; ++i) {
-    if (WordAt(note.payload, 20 + 52 * i) != kUser) continue;
-    EXPECT_EQ(m_nOwnSilver, WordAt(note.payload, 20 + 52 * i + 12));
-    bOwn = TRUE;
+  // The new scores after the result: 0 count n, from 20 n entries of 52 bytes (user id, -,
+  // score, silver, level, level title[32]); our silver moved by the result's change.
+  void CheckScores() {
+    Note note;
+    do {
+      ASSERT_TRUE(NextNote(note, 10000)) << "no scores after the result";
+    } while (note.dwId != ID_SCORES);
+    int n = WordAt(note.payload, 0);
+    ASSERT_TRUE(n >= 1 && n <= 8) << n;
+    ASSERT_GE(note.payload.size(), 20u + 52 * n);
+    BOOL bOwn = FALSE;
+    for (int i = 0; i < n; ++i) {
+      if (WordAt(note.payload, 20 + 52 * i) != kUser) continue;
+      EXPECT_EQ(m_nOwnSilver, WordAt(note.payload, 20 + 52 * i + 12));
+      bOwn = TRUE;
+    }
+    EXPECT_TRUE(bOwn) << "our entry in the scores";
   }
-  EXPECT_TRUE(bOwn) << "our entry in the scores";
+
+  BYTE m_abKey[16];
+  CPacketSocket m_socket;
+  CRulesCalculator m_calc;
+  std::set<int> m_setHand, m_setSeen;
+  std::vector<int> m_vecLead;
+  std::vector<std::pair<int, int>> m_vecPlayReplies;  // next chair, it leads a new trick
+  int m_nOwnSilver = 0;                                // as the seat list gave it
+  int m_nTrump, m_nLevel, m_nBanker, m_nActive, m_nTrickPlays;
+  BOOL m_bStateChecked, m_bResult;
+  BOOL m_bReadySeen = FALSE, m_bStarted = FALSE, m_bConnectionsSeen = FALSE;
+  int m_nDropAfterPlays = 0;   // drop out after this many own plays (0: never)
+  int m_nPlayedBefore = 0;     // cards played while we were away
+};
+
+}  // namespace
+
+TEST_F(ServerRoundTest, PlaysOneRoundAgainstThreeBots) {
+  ASSERT_NO_FATAL_FAILURE(CheckVersion());
+  std::vector<BYTE> reply;
+  ASSERT_NO_FATAL_FAILURE(EnterGame(reply));
+  EXPECT_EQ(60u + 4 * sizeof(LobbyPlayerRecord), reply.size()) << "no game runs yet";
+  // Ready goes out without waiting; the server answers with notifications only.
+  ASSERT_TRUE(Request(ID_READY, HeadBody(32), FALSE, NULL, NULL));
+  ASSERT_NO_FATAL_FAILURE(PlayRound());
+  EXPECT_TRUE(m_bStateChecked) << "our chair had a turn";
+  EXPECT_TRUE(m_bConnectionsSeen);
+  ASSERT_NO_FATAL_FAILURE(CheckScores());
+}
+
+// A player whose connection drops comes back into the running round: the seat list carries
+// the game's state, and the round is played to its end on the new connection.
+TEST_F(ServerRoundTest, ComesBackIntoTheRunningRound) {
+  ASSERT_NO_FATAL_FAILURE(CheckVersion());
+  std::vector<BYTE> reply;
+  ASSERT_NO_FATAL_FAILURE(EnterGame(reply));
+  ASSERT_TRUE(Request(ID_READY, HeadBody(32), FALSE, NULL, NULL));
+  m_nDropAfterPlays = 2;
+  ASSERT_NO_FATAL_FAILURE(PlayRound());
+  ASSERT_FALSE(m_bResult);
+  std::set<int> before = m_setHand;
+
+  LONG nOld = m_socket.GetConnectionId();
+  m_socket.Close();
+  Sleep(200);  // the server plays for the empty chair meanwhile
+  ASSERT_TRUE(m_socket.Open("127.0.0.1", EnvInt("VORN_E2E_PORT"), 10, NULL,
+                            GetCurrentThreadId(), FALSE, kGreeting, sizeof(kGreeting), 10000));
+  EXPECT_NE(nOld, m_socket.GetConnectionId());
+  ASSERT_NO_FATAL_FAILURE(EnterGame(reply));
+  ASSERT_EQ(60u + 4 * sizeof(LobbyPlayerRecord) + sizeof(GameStateRecord), reply.size());
+  GameStateRecord state;
+  memcpy(&state, reply.data() + 60 + 4 * sizeof(LobbyPlayerRecord), sizeof(state));
+  EXPECT_EQ(m_nBanker, state.nBanker);
+  EXPECT_EQ(m_nTrump, state.nTrumpSuit);
+  EXPECT_EQ(m_nLevel, state.nLevel);
+  ASSERT_TRUE(state.nActiveChair >= 0 && state.nActiveChair < 4) << state.nActiveChair;
+  ASSERT_TRUE(state.nTrickPlays >= 0 && state.nTrickPlays <= 4) << state.nTrickPlays;
+  m_setHand.clear();
+  for (int id : state.anHand) {
+    if (id < 0) continue;
+    EXPECT_EQ(1u, before.count(id)) << "a card we were not dealt " << id;
+    m_setHand.insert(id);
+  }
+  ASSERT_EQ(state.anHandCount[kChair], (int)m_setHand.size());
+  ASSERT_FALSE(m_setHand.empty()) << "the round ended while we were away";
+  int nHeld = 0;
+  for (int c = 0; c < 4; ++c) nHeld += state.anHandCount[c];
+  m_nPlayedBefore = TOTAL_CARDS - nHeld;
+  m_setSeen.clear();
+  // The trick in play, by play order: its first play is the lead.
+  m_nTrickPlays = state.nTrickPlays;
+  m_vecLead.clear();
+  for (int id : state.anTrickCards[0])
+    if (id >= 0 && m_nTrickPlays > 0) m_vecLead.push_back(id);
+  m_nActive = state.nActiveChair;
+  m_bStateChecked = FALSE;
+  m_nDropAfterPlays = 0;
+  if (m_nActive == kChair) {
+    ASSERT_NO_FATAL_FAILURE(PlayOurTurn());
+  }
+  ASSERT_NO_FATAL_FAILURE(PlayRound());
+  EXPECT_TRUE(m_bResult);
 }
