@@ -157,6 +157,8 @@ TEST_F(TextMarkupRichEdit, LinksAreRememberedWithTheirTargetsWhileEnabled)
   EXPECT_EQ(std::string(m_log.GetLinkTarget("房间", &nSigned)), "http://b/");  // the later wins
   EXPECT_EQ(nSigned, 1);
   EXPECT_EQ(std::string(m_log.GetLinkTarget("房", &nSigned)), "");  // the whole piece is the key
+  m_log.SetWindowText("");
+  EXPECT_EQ(std::string(m_log.GetLinkTarget("房间", &nSigned)), "http://b/");  // clearing keeps links
 }
 
 TEST_F(TextMarkupRichEdit, FaceKeysInsertPicturesBeforeTheirText)
@@ -216,6 +218,52 @@ TEST_F(TextMarkupRichEdit, DefaultFontAndUrlDetection)
     m_log.EnableAutoUrl(bOn);
     EXPECT_EQ(m_log.SendMessage(EM_GETAUTOURLDETECT) != 0, bOn != FALSE);
   }
+}
+
+// The control's own OLE interface with one step made to fail.
+class CFailingRichEditOle : public IRichEditOle
+{
+public:
+  CFailingRichEditOle(IRichEditOle* pReal, BOOL bFailSite) : m_pReal(pReal), m_bFailSite(bFailSite) {}
+  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override { return m_pReal->QueryInterface(riid, ppv); }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+  STDMETHODIMP GetClientSite(LPOLECLIENTSITE* ppSite) override
+  {
+    return m_bFailSite ? E_FAIL : m_pReal->GetClientSite(ppSite);
+  }
+  STDMETHODIMP_(LONG) GetObjectCount() override { return m_pReal->GetObjectCount(); }
+  STDMETHODIMP_(LONG) GetLinkCount() override { return 0; }
+  STDMETHODIMP GetObject(LONG, REOBJECT*, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP InsertObject(REOBJECT*) override { return E_OUTOFMEMORY; }
+  STDMETHODIMP ConvertObject(LONG, REFCLSID, LPCSTR) override { return E_NOTIMPL; }
+  STDMETHODIMP ActivateAs(REFCLSID, REFCLSID) override { return E_NOTIMPL; }
+  STDMETHODIMP SetHostNames(LPCSTR, LPCSTR) override { return E_NOTIMPL; }
+  STDMETHODIMP SetLinkAvailable(LONG, WINBOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP SetDvaspect(LONG, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP HandsOffStorage(LONG) override { return E_NOTIMPL; }
+  STDMETHODIMP SaveCompleted(LONG, LPSTORAGE) override { return E_NOTIMPL; }
+  STDMETHODIMP InPlaceDeactivate() override { return E_NOTIMPL; }
+  STDMETHODIMP ContextSensitiveHelp(WINBOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP GetClipboardData(CHARRANGE*, DWORD, LPDATAOBJECT*) override { return E_NOTIMPL; }
+  STDMETHODIMP ImportDataObject(LPDATAOBJECT, CLIPFORMAT, HGLOBAL) override { return E_NOTIMPL; }
+
+private:
+  IRichEditOle* m_pReal;
+  BOOL m_bFailSite;
+};
+
+TEST_F(TextMarkupRichEdit, AFailedPictureInsertionFreesEverything)
+{
+  IRichEditOle* pReal = m_log.GetIRichEditOle();
+  for (BOOL bFailSite : {TRUE, FALSE}) {  // no client site; the insertion itself refused
+    CFailingRichEditOle failing(pReal, bFailSite);
+    HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 32, NULL);
+    EXPECT_FALSE(m_log.InsertBitmap(&failing, hBitmap)) << bFailSite;
+    EXPECT_EQ(::GetObjectType(hBitmap), 0u) << bFailSite;  // the bitmap went with its data object
+  }
+  EXPECT_EQ(pReal->GetObjectCount(), 0);
+  pReal->Release();
 }
 
 TEST(TextBitmapDataObject, HandsOutCopiesAndFreesItsBitmapWithTheLastRelease)
