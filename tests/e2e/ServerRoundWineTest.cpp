@@ -1,7 +1,8 @@
 // The client's message socket under Wine against the stand-in game server over 127.0.0.1:
 // greeting, version check, entering the table, ready, a pass in the calling phase, and one
-// whole round played with the rules calculator's choices until the round's result arrives.
-// Every reply code and every notification record is checked on the way.
+// whole round played with the rules calculator's choices until the round's result arrives,
+// also across a dropped and renewed connection. Every reply code and every notification
+// record is checked on the way.
 #include "net/PacketSocket.h"
 
 #include "framework/SeatRecords.h"
@@ -18,7 +19,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +41,7 @@ enum : DWORD {
   ID_GAME_STATE = 201140,
   ID_READY = 201160,
   ID_PLAYER_SEATED = 211011,
+  ID_SCORES = 211030,
   ID_ROUND_START = 211040,
   ID_ROUND_RESULT = 211080,
   ID_TRICK = 211090,
@@ -52,7 +53,6 @@ enum : DWORD {
   ID_PLAY_PHASE = 225110,
   ID_CONNECTIONS = 400100,
   ID_TAKEN_OVER = 400101,
-  ID_SCORES = 211030,
   CODE_OK = 10,
   CODE_ENTERED_SEATS = 200510,
 };
