@@ -10,5 +10,8 @@ if(VORN_WIN64)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FixHtmlView.cpp
             ${CMAKE_CURRENT_LIST_DIR}/HtmlCtrl.cpp
             ${CMAKE_CURRENT_LIST_DIR}/BarSplitterWnd.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/BitmapMenu.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/BitmapMenuDraw.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/OffscreenDC.cpp
     LIBS vorn_controls_frame_core vorn_afx_doc vorn_afx)
 endif()

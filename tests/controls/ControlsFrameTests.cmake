@@ -8,5 +8,7 @@ if(VORN_WIN64)
   vorn_test(FrameWindowTests GUI TIMEOUT 240
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameHtmlViewTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/FrameSplitterTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/FrameMenuTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/FrameMenuTest.rc
     LIBS vorn_controls_frame)
 endif()
