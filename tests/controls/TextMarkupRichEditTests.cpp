@@ -178,6 +178,16 @@ TEST_F(TextMarkupRichEdit, FaceKeysInsertPicturesBeforeTheirText)
     std::string strText = Text();
     if (c.nObjects > 0 && !strText.empty()) strText[0] = ' ';  // the object's placeholder
     EXPECT_EQ(strText, c.pszText) << c.pszLine;
+    if (c.nObjects > 0) {  // a static picture, not an editable object
+      IRichEditOle* pOle = m_log.GetIRichEditOle();
+      REOBJECT object = {};
+      object.cbStruct = sizeof(object);
+      ASSERT_EQ(pOle->GetObject(0, &object, REO_GETOBJ_NO_INTERFACES), S_OK);
+      pOle->Release();
+      EXPECT_TRUE(IsEqualCLSID(object.clsid, CLSID_Picture_Dib) ||
+                  IsEqualCLSID(object.clsid, CLSID_StaticDib)) << c.pszLine;
+      EXPECT_EQ(object.dvaspect, (DWORD)DVASPECT_CONTENT);
+    }
   }
 }
 
