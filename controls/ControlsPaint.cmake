@@ -4,6 +4,7 @@ vorn_library(vorn_controls_paint_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MultiGradient.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WaitBarBands.cpp
           ${CMAKE_CURRENT_LIST_DIR}/NoticeSlide.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/IconButtonLook.cpp
   LIBS vorn_afx_core vorn_compat)
 if(VORN_WIN64)
   # The gradient's painting belongs to its class, so the core carries it on Windows.
@@ -13,5 +14,6 @@ if(VORN_WIN64)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/WaitBar.cpp
             ${CMAKE_CURRENT_LIST_DIR}/NoticePopup.cpp
             ${CMAKE_CURRENT_LIST_DIR}/LinkLabel.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/IconButton.cpp
     LIBS vorn_controls_paint_core vorn_afx)
 endif()

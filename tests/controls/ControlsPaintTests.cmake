@@ -2,12 +2,14 @@
 vorn_test(controls_paint_core_tests TIMEOUT 120
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PaintGradientTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PaintWaitBarTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/PaintNoticeSlideTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/PaintIconButtonLookTest.cpp
   LIBS vorn_controls_paint_core)
 if(VORN_WIN64)
   vorn_test(controls_paint_window_tests GUI TIMEOUT 180
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PaintTestApp.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintNoticePopupWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintLinkLabelWndTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/PaintIconButtonWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintTest.rc
     LIBS vorn_controls_paint)
 endif()
