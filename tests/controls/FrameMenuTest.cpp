@@ -234,6 +234,13 @@ TEST(FrameBitmapMenu, ClassicLook)
   EXPECT_EQ(surface.Pixel(21, 9), crHigh);
   EXPECT_EQ(surface.Pixel(8, 9), RGB(200, 0, 0));   // the picture at (2, g)
 
+  // A grayed picture is engraved: its shape in shadow, the highlight 1 px right and down.
+  dis = surface.Item(hPopup, 3, pPopup->Record(3), ODS_GRAYED);
+  pPopup->DrawItemClassic(&dis);
+  EXPECT_EQ(surface.Pixel(8, 9), ::GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(surface.Pixel(18, 10), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(surface.CountPixels(RGB(200, 0, 0)), 0);
+
   // Grayed and selected: still highlighted, the text in the face colour.
   dis = surface.Item(hPopup, 0, pPopup->Record(0), ODS_SELECTED | ODS_GRAYED);
   pPopup->DrawItemClassic(&dis);
