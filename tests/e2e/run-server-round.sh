@@ -4,11 +4,12 @@
 # key file and the clock in the environment, and always stops the server. The test fails too
 # when the server refused any request of the client or did not end cleanly (the native
 # server runs with the sanitizers, which report through its exit status).
-#   run-server-round.sh NATIVE_BUILD_DIR KEY_FILE COMMAND...
+# The server is the one the native tree built (tools/build.sh builds it first); nothing is
+# built here while tests run.
+#   run-server-round.sh SERVER_BINARY KEY_FILE COMMAND...
 set -u
-native=$1 keys=$2
+server_bin=$1 keys=$2
 shift 2
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 seed=11 clock=5
 
 work=$(mktemp -d /tmp/vorn-e2e.XXXXXX)
@@ -26,10 +27,12 @@ show_log() {
 }
 fail() { echo "run-server-round: $*" >&2; show_log; exit 1; }
 
-[ -x "$native/standin/server/vorn_server" ] || fail "no stand-in server in $native (build the native tree first)"
+[ -x "$server_bin" ] || fail "no stand-in server at $server_bin (build the native tree first)"
 [ -f "$keys" ] || fail "no key file $keys"
 
-VORN_SERVER_BUILD=$native bash "$top/tools/run-server.sh" 0 1 "$seed" "$clock" "$work/server.log" \
+# Port 0: the server binds a free port and writes it to the port file. Bots move after 20 ms and
+# no deal animation is waited for, so a round takes seconds.
+"$server_bin" --port 0 --humans 1 --seed "$seed" --clock "$clock" --log "$work/server.log" \
   --keys "$keys" --port-file "$work/port" --bot-ms 20 --deal-ms 0 >"$work/server.out" 2>&1 &
 server_pid=$!
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
