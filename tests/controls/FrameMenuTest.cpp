@@ -101,6 +101,15 @@ public:
     return dis;
   }
   COLORREF Pixel(int x, int y) { return ::GetPixel(m_hDC, x, y); }
+  // Pixels of the text area (right of the picture column) that differ from the background.
+  int CountText(COLORREF crBack)
+  {
+    int n = 0;
+    for (int y = 0; y < 19; ++y)
+      for (int x = 25; x < 160; ++x)
+        n += Pixel(x, y) != crBack;
+    return n;
+  }
   int CountPixels(COLORREF cr)
   {
     int n = 0;
@@ -247,14 +256,26 @@ TEST(FrameBitmapMenu, ClassicLook)
   EXPECT_EQ(surface.Pixel(158, 9), crHigh);
   EXPECT_GT(surface.CountPixels(crFace), 0);
 
+  // Of a text with two tabs only the parts before the first and after the last are drawn.
+  dis = surface.Item(hPopup, 0, pPopup->Record(0), 0);
+  ASSERT_TRUE(pPopup->SetItemCaption(0, "左\t中间很长的一段文字\t右", MF_BYPOSITION));
+  pPopup->DrawItemClassic(&dis);
+  const int nWithMiddle = surface.CountText(crFace);
+  ASSERT_TRUE(pPopup->SetItemCaption(0, "左\t\t右", MF_BYPOSITION));
+  pPopup->DrawItemClassic(&dis);
+  EXPECT_EQ(surface.CountText(crFace), nWithMiddle);
+  EXPECT_GT(nWithMiddle, 0);
+  ASSERT_TRUE(pPopup->SetItemCaption(0, "打开\tCtrl+O", MF_BYPOSITION));
+
   // The bold item shows more text pixels than the same item drawn normally.
   dis = surface.Item(hPopup, 0, pPopup->Record(0), 0);
   pPopup->DrawItemClassic(&dis);
-  const int nNormal = surface.CountPixels(crText);
+  const int nNormal = surface.CountText(crFace);
+  EXPECT_GT(nNormal, 0);
   menu.SetBoldItem(3201);
   pPopup->SetBoldItem(3201);
   pPopup->DrawItemClassic(&dis);
-  EXPECT_GT(surface.CountPixels(crText), nNormal);
+  EXPECT_GT(surface.CountText(crFace), nNormal);
 }
 
 TEST(FrameBitmapMenu, FlatLook)
