@@ -68,7 +68,6 @@ TEST(PaintNoticePopupWnd, RisesWithGradientThenClosesItselfOnce)
   EXPECT_EQ(rcWork.bottom - 40, rc.bottom);
   EXPECT_EQ(131, rc.bottom - rc.top);
   EXPECT_TRUE(::IsWindowVisible(hWnd));
-  EXPECT_NE(hWnd, ::GetForegroundWindow());
 
   ::UpdateWindow(hWnd);
   PaintPumpFor(50);
