@@ -352,3 +352,31 @@ TEST(FrameBitmapMenu, TrackedPopupDrawsItsItemsAndIsClosedByTheTest)
   menu.DestroyAll();
   wndOwner.DestroyWindow();
 }
+
+TEST(FrameBitmapMenu, PicturesFromAToolbarResource)
+{
+  CBitmapMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  CMenuPeek* pMenu = CMenuPeek::Of(menu.m_hMenu);
+  ASSERT_TRUE(menu.AppendImageItem(MF_STRING, 3202, "蓝", 3140));   // the second button
+  ASSERT_TRUE(menu.AppendImageItem(MF_STRING, 3209, "红", 3140));   // not on it: picture 0
+  ASSERT_TRUE(menu.AppendImageItem(MF_STRING, 3203, "无", 3999));   // no such resource
+  EXPECT_EQ(pMenu->Record(0)->m_nPictureSource, 3140);
+  EXPECT_EQ(pMenu->Record(0)->m_nPictureIndex, 1);
+  EXPECT_EQ(pMenu->Record(0)->m_pImageList->GetImageCount(), 2);
+  EXPECT_EQ(pMenu->Record(1)->m_nPictureIndex, 0);
+  EXPECT_EQ(pMenu->Record(2)->m_nPictureSource, -1);
+  EXPECT_EQ(pMenu->Record(2)->m_pImageList, nullptr);
+
+  CItemSurface surface;
+  const COLORREF crFace = ::GetSysColor(COLOR_3DFACE);
+  struct Case { int nPos; COLORREF crPicture; } cases[] = {
+    {0, RGB(0, 0, 255)}, {1, RGB(255, 0, 0)}, {2, crFace}};
+  for (const Case& c : cases) {
+    DRAWITEMSTRUCT dis = surface.Item(menu.m_hMenu, c.nPos, pMenu->Record(c.nPos), 0);
+    pMenu->DrawItemClassic(&dis);
+    EXPECT_EQ(surface.Pixel(8, 9), c.crPicture) << c.nPos;
+    // The picture's grey frame took the face colour and is masked out.
+    EXPECT_EQ(surface.Pixel(2, 2), crFace) << c.nPos;
+  }
+}
