@@ -11,6 +11,7 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/PaintLinkLabelWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintIconButtonWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintWaitBarWndTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/PaintGradientDrawTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/PaintTest.rc
     LIBS vorn_controls_paint)
 endif()

@@ -2,6 +2,7 @@
 // and goes, no hover with the button held, double clicks, focus on disabling, the grey idle
 // icon, setter answers, system colour changes and the tooltip.
 #include "PaintTestApp.h"
+#include "PaintTestRes.h"
 #include "controls/IconButton.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,16 @@ TEST_F(PaintIconButtonWnd, GreyIdleIconUntilHovered)
   Settle();
   EXPECT_EQ(kRed, Pixel(12, 12));
   ::SetCursorPos(0, 0);
+}
+
+TEST_F(PaintIconButtonWnd, LoadsIconResourceAtItsStoredSize)
+{
+  ASSERT_EQ((UINT)BTNST_OK, m_cell.LoadIcons(IDI_PAINT_FACE, 0));
+  Settle();
+  EXPECT_EQ(RGB(0, 160, 0), Pixel(4, 4));    // 16 x 16 centred in 24 x 24
+  EXPECT_EQ(RGB(0, 160, 0), Pixel(19, 19));
+  EXPECT_EQ(kWhite, Pixel(3, 12));
+  EXPECT_EQ((UINT)BTNST_INVALIDRESOURCE, m_cell.LoadIcons(4242, 0));
 }
 
 TEST_F(PaintIconButtonWnd, SetterAnswersAndSystemColourReset)
