@@ -131,6 +131,10 @@ void CNoticePopup::OnPaint()
 HBRUSH CNoticePopup::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
   if (nCtlColor == CTLCOLOR_STATIC) {
+    // A static that answers its own colour request (a link label) keeps its colours.
+    LRESULT lResult;
+    if (pWnd != NULL && pWnd->m_hWnd != NULL && ReflectLastMsg(pWnd->m_hWnd, &lResult))
+      return (HBRUSH)lResult;
     pDC->SetBkMode(TRANSPARENT);
     return (HBRUSH)::GetStockObject(NULL_BRUSH);
   }

@@ -2,6 +2,7 @@
 // while another is open, closes and deletes itself, leaves the foreground where it was.
 #include "PaintTestApp.h"
 #include "PaintTestRes.h"
+#include "controls/LinkLabel.h"
 #include "controls/NoticePopup.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,44 @@ TEST(PaintNoticePopupWnd, SecondPopupStandsFurtherLeftAndClosingWhileRisingSinks
   CCountingPopup* pNext = new CCountingPopup;
   EXPECT_EQ(rcWork.right - 250, pNext->GetLeft());
   delete pNext;  // never popped up: its owner still owns it
+}
+
+// A popup whose text item is a link label, as the exit-answer popup has them.
+class CLinkPopup : public CNoticePopup
+{
+public:
+  CLinkLabel m_link;
+  HWND m_hLink = NULL;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override
+  {
+    CNoticePopup::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PAINT_TEXT, m_link);
+  }
+  BOOL OnInitDialog() override
+  {
+    CNoticePopup::OnInitDialog();
+    m_link.SetTextColours(RGB(9, 9, 9), RGB(9, 9, 9), RGB(255, 255, 255));
+    m_hLink = m_link.m_hWnd;
+    return TRUE;
+  }
+};
+
+TEST(PaintNoticePopupWnd, LinkLabelsOnThePopupKeepTheirColours)
+{
+  PaintTestInit();
+  CLinkPopup* pPopup = new CLinkPopup;
+  pPopup->SetTopColour(RGB(0, 0, 200));
+  ASSERT_TRUE(pPopup->Popup(IDD_PAINT_POPUP, NULL));
+  HDC hdc = ::CreateCompatibleDC(NULL);
+  HBRUSH hbr = (HBRUSH)pPopup->SendMessage(WM_CTLCOLORSTATIC, (WPARAM)hdc, (LPARAM)pPopup->m_hLink);
+  EXPECT_EQ((HBRUSH)::GetStockObject(NULL_BRUSH), hbr);
+  EXPECT_EQ(TRANSPARENT, ::GetBkMode(hdc));
+  EXPECT_EQ(RGB(9, 9, 9), ::GetTextColor(hdc));
+  ::DeleteDC(hdc);
+  pPopup->StartClosing();
+  ASSERT_TRUE(PaintPumpUntil([] { return CNoticePopup::GetOpenCount() == 0; }, 5000));
 }
 
 TEST(PaintNoticePopupWnd, FailedPopupLeavesNoWindowNorTimer)
