@@ -1,7 +1,7 @@
 // The server connection under Wine: every way out of the request call over a scripted socket,
-// then against the stand-in game server (greeting and version check, directly and through
-// dante), a closed port, a proxy that cannot be reached, and the test peer, which answers too
-// late for a request's time-out and takes requests sent without waiting.
+// then against the stand-in game server (greeting and version check), a closed port, the
+// lobby's proxy settings with real proxies, and the test peer, which answers too late for a
+// request's time-out and takes requests sent without waiting.
 #include "framework/GameConnection.h"
 
 #include "afx/afxwin.h"
@@ -259,35 +259,69 @@ TEST_F(ConnectionTest, ClosedPortLeavesItNotConnected) {
   ExpectNotConnected(conn);
 }
 
-TEST_F(ConnectionTest, ThroughTheLobbysSocks5Proxy) {
-  int nPort = EnvInt("VORN_E2E_PORT"), nDante = EnvInt("VORN_DANTE_PORT");
+// Each row connects through a proxy of the lobby's settings: dante (SOCKS5 without login) to
+// the stand-in server, microsocks (SOCKS5 with login) and tinyproxy (HTTP) to the test peer,
+// which answers with the greeting it received.
+TEST_F(ConnectionTest, ThroughTheLobbysProxy) {
+  int nServer = EnvInt("VORN_E2E_PORT"), nPeer = EnvInt("VORN_PEER_PORT");
   const char* pszKeys = getenv("VORN_E2E_KEYS");
-  ASSERT_TRUE(nPort > 0 && nDante > 0 && pszKeys) << "run through both runners";
-  CGameConnection conn;
-  conn.LoadProxySettings(
-      WriteFile("VaraVavu.ini", "[PROXY]\nNeed=1\nHost=127.0.0.1\nPort=" +
-                                    std::to_string(nDante) + "\nSock=3\n").c_str());
-  conn.SetKeyFile(pszKeys);
-  ASSERT_TRUE(conn.SetupCodec());
-  conn.SetNotifyThread(GetCurrentThreadId());
-  int nProxyFailed = 0;
-  ASSERT_TRUE(conn.Connect("", "127.0.0.1", nPort, &nProxyFailed));
-  EXPECT_EQ(nProxyFailed, 0);
-  ExpectVersionAnswered(conn);
-  conn.Disconnect();
-  ExpectNotConnected(conn);
+  ASSERT_TRUE(nServer > 0 && nPeer > 0 && pszKeys) << "run through both runners";
+  struct Case {
+    const char* pszName;
+    int nProxyPort, nSock;
+    const char* pszLogin;
+    BOOL bToServer;
+  } cases[] = {
+      {"dante", EnvInt("VORN_DANTE_PORT"), 3, "", TRUE},
+      {"microsocks", EnvInt("VORN_MICROSOCKS_PORT"), 3, "User=tuser\npwd=tpass\n", FALSE},
+      {"tinyproxy", EnvInt("VORN_TINYPROXY_AUTH_PORT"), 4, "User=tuser\npwd=tpass\n", FALSE},
+  };
+  std::string strPeerKeys = PeerKeyFile();
+  for (const Case& c : cases) {
+    ASSERT_GT(c.nProxyPort, 0) << c.pszName;
+    CGameConnection conn;
+    conn.LoadProxySettings(WriteFile("VaraVavu.ini",
+        "[PROXY]\nNeed=1\nHost=127.0.0.1\nPort=" + std::to_string(c.nProxyPort) +
+        "\nSock=" + std::to_string(c.nSock) + "\n" + c.pszLogin).c_str());
+    conn.SetKeyFile(c.bToServer ? pszKeys : strPeerKeys.c_str());
+    ASSERT_TRUE(conn.SetupCodec());
+    conn.SetNotifyThread(GetCurrentThreadId());
+    int nProxyFailed = 0;
+    ASSERT_TRUE(conn.Connect("", "127.0.0.1", c.bToServer ? nServer : nPeer, &nProxyFailed))
+        << c.pszName;
+    EXPECT_EQ(nProxyFailed, 0) << c.pszName;
+    if (c.bToServer) {
+      ExpectVersionAnswered(conn);
+    } else {
+      CString strText;
+      int nLength = 0, nCode = 0;
+      void* pReply = NULL;
+      ASSERT_TRUE(conn.Request(strText, PEER_GREETING, &nLength, NULL, &nCode, &pReply, TRUE))
+          << c.pszName;
+      EXPECT_EQ(nCode, REPLY_SUCCESS) << c.pszName;
+      ASSERT_EQ(nLength, 14) << c.pszName;
+      EXPECT_EQ(memcmp(pReply, "Hello! Dovra.", 14), 0) << c.pszName;
+      delete[] static_cast<BYTE*>(pReply);
+    }
+    conn.Disconnect();
+    ExpectNotConnected(conn);
+  }
 }
 
-TEST_F(ConnectionTest, ProxyThatCannotBeReachedIsTheProxysFailure) {
+TEST_F(ConnectionTest, ProxyThatFailsIsTheProxysFailure) {
   int nPort = EnvInt("VORN_E2E_PORT"), nClosed = EnvInt("VORN_CLOSED_PORT");
-  ASSERT_TRUE(nPort > 0 && nClosed > 0) << "run through both runners";
+  int nMicrosocks = EnvInt("VORN_MICROSOCKS_PORT");
+  ASSERT_TRUE(nPort > 0 && nClosed > 0 && nMicrosocks > 0) << "run through both runners";
   struct Case { std::string strSettings; } cases[] = {
-      {"Need=1\nHost=127.0.0.1\nPort=" + std::to_string(nClosed) + "\nSock=3\n"},
-      {"Need=1\nHost=127.0.0.1\nPort=" + std::to_string(nClosed) + "\nSock=7\n"},
+      {"Port=" + std::to_string(nClosed) + "\nSock=3\n"},
+      {"Port=" + std::to_string(nClosed) + "\nSock=7\n"},
+      {"Port=" + std::to_string(nMicrosocks) + "\nSock=3\nUser=tuser\npwd=wrong\n"},
+      {"Port=" + std::to_string(nMicrosocks) + "\nSock=3\n"},  // a login is required
   };
   for (const Case& c : cases) {
     CGameConnection conn;
-    conn.LoadProxySettings(WriteFile("VaraVavu.ini", "[PROXY]\n" + c.strSettings).c_str());
+    conn.LoadProxySettings(
+        WriteFile("VaraVavu.ini", "[PROXY]\nNeed=1\nHost=127.0.0.1\n" + c.strSettings).c_str());
     conn.SetKeyFile(PeerKeyFile().c_str());
     ASSERT_TRUE(conn.SetupCodec());
     conn.SetNotifyThread(GetCurrentThreadId());
