@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
@@ -177,6 +180,33 @@ TEST_F(PaintIconButtonWnd, SetterAnswersAndSystemColourReset)
   m_cell.SendMessage(WM_SYSCOLORCHANGE);
   for (int i = 0; i < BTNST_MAX_COLORS; ++i)
     EXPECT_EQ(::GetSysColor(i % 2 == 0 ? COLOR_BTNFACE : COLOR_BTNTEXT), m_cell.GetStateColour(i)) << i;
+}
+
+class CCheckButton : public CIconButton
+{
+public:
+  using CIconButton::m_szUrl;
+};
+
+TEST_F(PaintIconButtonWnd, CheckBoxModeTogglesAndAddressIsCutWhole)
+{
+  CCheckButton check;
+  RECT rc = {130, 10, 190, 34};
+  ASSERT_TRUE(check.Create("选", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, rc, &m_parent, 302));
+  EXPECT_EQ(BS_OWNERDRAW, (int)(check.GetStyle() & 0x1F));
+  check.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  check.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(BST_CHECKED, (int)check.SendMessage(BM_GETCHECK));
+  check.SendMessage(BM_SETCHECK, BST_UNCHECKED);
+  EXPECT_EQ(BST_UNCHECKED, (int)check.SendMessage(BM_GETCHECK));
+
+  std::string strLong;
+  for (int i = 0; i < 150; ++i)
+    strLong += "汉";  // 300 bytes of double-byte characters
+  check.SetUrl(strLong.c_str());
+  EXPECT_EQ(258u, strlen(check.m_szUrl));  // 259 would end inside a character
+  check.SetUrl(NULL);
+  EXPECT_EQ(0u, strlen(check.m_szUrl));
 }
 
 TEST_F(PaintIconButtonWnd, TooltipCarriesTheRemark)
