@@ -36,6 +36,11 @@ int EnvInt(const char* pszName) {
 
 std::string WriteFile(const char* pszName, const std::string& strText) {
   std::string strPath = testing::TempDir() + pszName;
+  if (strcmp(pszName, "VaraVavu.ini") == 0) {  // the lobby's file, in a lobby folder of its own
+    std::string strDir = testing::TempDir() + "vorn-conn-lobby";
+    CreateDirectoryA(strDir.c_str(), NULL);
+    strPath = strDir + "\\" + pszName;
+  }
   FILE* pFile = fopen(strPath.c_str(), "wb");
   EXPECT_NE(pFile, nullptr);
   if (pFile) {
