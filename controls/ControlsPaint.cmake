@@ -3,7 +3,7 @@
 vorn_library(vorn_controls_paint_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MultiGradient.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WaitBarBands.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/NoticeSlide.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/NoticePopupSlide.cpp
           ${CMAKE_CURRENT_LIST_DIR}/IconButtonLook.cpp
   LIBS vorn_afx_core vorn_compat)
 if(VORN_WIN64)

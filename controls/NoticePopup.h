@@ -4,7 +4,7 @@
 
 #include "afx/afxwin.h"
 #include "controls/MultiGradient.h"
-#include "controls/NoticeSlide.h"
+#include "controls/NoticePopupSlide.h"
 
 class CNoticePopup : public CDialog
 {
@@ -45,7 +45,7 @@ protected:
 
   COLORREF m_crBottom;
   COLORREF m_crTop;
-  CNoticeSlide m_slide;  // the window rectangle and the rising flag
+  CNoticePopupSlide m_slide;  // the window rectangle and the rising flag
   RECT m_rcWorkArea;
   int m_nLeft;
   int m_nWidth, m_nHeight;

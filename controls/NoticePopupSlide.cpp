@@ -1,12 +1,12 @@
-// CNoticeSlide: rising 5 px a tick, the show time, sinking away (portable).
-#include "controls/NoticeSlide.h"
+// CNoticePopupSlide: rising 5 px a tick, the show time, sinking away (portable).
+#include "controls/NoticePopupSlide.h"
 
-CNoticeSlide::CNoticeSlide() : m_nBottom(0), m_nHeight(0), m_bRising(TRUE)
+CNoticePopupSlide::CNoticePopupSlide() : m_nBottom(0), m_nHeight(0), m_bRising(TRUE)
 {
   m_rcWindow.left = m_rcWindow.top = m_rcWindow.right = m_rcWindow.bottom = 0;
 }
 
-void CNoticeSlide::Start(int nLeft, int nWidth, int nBottom, int nHeight)
+void CNoticePopupSlide::Start(int nLeft, int nWidth, int nBottom, int nHeight)
 {
   m_rcWindow.left = nLeft;
   m_rcWindow.right = nLeft + nWidth;
@@ -16,13 +16,13 @@ void CNoticeSlide::Start(int nLeft, int nWidth, int nBottom, int nHeight)
   m_bRising = TRUE;
 }
 
-UINT CNoticeSlide::StartClosing()
+UINT CNoticePopupSlide::StartClosing()
 {
   m_bRising = FALSE;
   return NOTICE_KILL_SHOW | NOTICE_START_SLIDE;
 }
 
-UINT CNoticeSlide::OnTimer(UINT_PTR nIDEvent, NoticeOnceFlags& flags)
+UINT CNoticePopupSlide::OnTimer(UINT_PTR nIDEvent, NoticeOnceFlags& flags)
 {
   if (nIDEvent == NOTICE_SHOW_TIMER)
     return StartClosing();

@@ -1,4 +1,4 @@
-// CNoticeSlide: the slide of a notice popup as a state machine on its timer ticks (portable).
+// CNoticePopupSlide: the slide of a notice popup as a state machine on its timer ticks (portable).
 // The window shell runs the timers and the moves the answers ask for.
 #pragma once
 
@@ -33,10 +33,10 @@ enum
   NOTICE_DEFAULT = 0x0400           // not a timer of the popup: default handling
 };
 
-class CNoticeSlide
+class CNoticePopupSlide
 {
 public:
-  CNoticeSlide();
+  CNoticePopupSlide();
 
   // Zero height on the bottom line, rising.
   void Start(int nLeft, int nWidth, int nBottom, int nHeight);

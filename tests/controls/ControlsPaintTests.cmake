@@ -1,7 +1,7 @@
 # Painted controls: the arithmetic natively with the sanitizers, the windows under Wine and Xvfb.
 vorn_test(controls_paint_core_tests TIMEOUT 120
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PaintGradientTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PaintWaitBarTest.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/PaintNoticeSlideTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/PaintNoticePopupSlideTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/PaintIconButtonLookTest.cpp
   LIBS vorn_controls_paint_core)
 if(VORN_WIN64)

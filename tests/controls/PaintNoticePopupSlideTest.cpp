@@ -1,6 +1,6 @@
 // Notice popup slide: steps and end heights, hooks once per process, the show time, turning
 // while rising, and the default place, on a fake clock that runs the timers the answers ask for.
-#include "controls/NoticeSlide.h"
+#include "controls/NoticePopupSlide.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 // Runs the popup's two timers on a millisecond clock as the shell would.
 struct FakeTimers
 {
-  CNoticeSlide slide;
+  CNoticePopupSlide slide;
   NoticeOnceFlags flags = {TRUE, TRUE, TRUE};
   int nShowTime = 3000;
   int nNow = 0;
@@ -47,7 +47,7 @@ struct FakeTimers
   }
 };
 
-TEST(PaintNoticeSlide, RisesInStepsToExactFullHeightThenSinksAway)
+TEST(PaintNoticePopupSlide, RisesInStepsToExactFullHeightThenSinksAway)
 {
   struct Case { int nHeight, nRiseSteps; };
   const Case cases[] = {{120, 24}, {131, 27}, {3, 1}};
@@ -65,7 +65,7 @@ TEST(PaintNoticeSlide, RisesInStepsToExactFullHeightThenSinksAway)
   }
 }
 
-TEST(PaintNoticeSlide, ShowTimeKeepsItUp)
+TEST(PaintNoticePopupSlide, ShowTimeKeepsItUp)
 {
   FakeTimers t;
   t.nShowTime = 30 * 1000;
@@ -77,7 +77,7 @@ TEST(PaintNoticeSlide, ShowTimeKeepsItUp)
   EXPECT_EQ(480 + 30000 + 480, t.nGoneAt);
 }
 
-TEST(PaintNoticeSlide, OnceHooksFireOnlyForTheFirstPopup)
+TEST(PaintNoticePopupSlide, OnceHooksFireOnlyForTheFirstPopup)
 {
   NoticeOnceFlags flags = {TRUE, TRUE, TRUE};
   FakeTimers first;
@@ -107,7 +107,7 @@ TEST(PaintNoticeSlide, OnceHooksFireOnlyForTheFirstPopup)
   EXPECT_EQ(1, second.nFullyRisen);
 }
 
-TEST(PaintNoticeSlide, BothSinkHooksCanFireOnOneTick)
+TEST(PaintNoticePopupSlide, BothSinkHooksCanFireOnOneTick)
 {
   // Height 6: after the first sink step 1 px shows, under both 4 and 3.
   FakeTimers t;
@@ -117,7 +117,7 @@ TEST(PaintNoticeSlide, BothSinkHooksCanFireOnOneTick)
             t.nHooks & (NOTICE_HOOK_SINK_TO_TWO_THIRDS | NOTICE_HOOK_SINK_TO_HALF));
 }
 
-TEST(PaintNoticeSlide, ClosingWhileRisingSinksFromWhereItStands)
+TEST(PaintNoticePopupSlide, ClosingWhileRisingSinksFromWhereItStands)
 {
   FakeTimers t;
   t.Start(120);
@@ -131,16 +131,16 @@ TEST(PaintNoticeSlide, ClosingWhileRisingSinksFromWhereItStands)
   EXPECT_EQ(nClosedAt + 10 * NOTICE_SLIDE_PERIOD, t.nGoneAt);
 }
 
-TEST(PaintNoticeSlide, OtherTimersGoToTheDefault)
+TEST(PaintNoticePopupSlide, OtherTimersGoToTheDefault)
 {
-  CNoticeSlide slide;
+  CNoticePopupSlide slide;
   NoticeOnceFlags flags = {TRUE, TRUE, TRUE};
   slide.Start(0, 10, 100, 50);
   EXPECT_EQ((UINT)NOTICE_DEFAULT, slide.OnTimer(7, flags));
   EXPECT_EQ(0, slide.GetVisibleHeight());
 }
 
-TEST(PaintNoticeSlide, DefaultPlaceStepsLeftPerOpenPopup)
+TEST(PaintNoticePopupSlide, DefaultPlaceStepsLeftPerOpenPopup)
 {
   EXPECT_EQ(1030, NoticeDefaultLeft(1280, 0));
   EXPECT_EQ(1020, NoticeDefaultLeft(1280, 1));
