@@ -103,6 +103,10 @@ BOOL ReadLobbySignReply(const BYTE* pData, int nLength, LobbySignReply* pReply) 
   return TRUE;
 }
 
+BOOL IsUserLeftForOwnTable(const LobbyUserLeftBlock& block, int nOwnTable, int nOwnLobbyWnd) {
+  return block.nTableNo == nOwnTable && block.nLobbyWnd == nOwnLobbyWnd;
+}
+
 CString AppendSignQuery(LPCSTR pszAddress, int nUserId, LPCSTR pszSign) {
   CString str(pszAddress != nullptr ? pszAddress : "");
   str.AppendFormat("%cuid=%d&sign=%s", str.Find('?') >= 0 ? '&' : '?', nUserId,

@@ -102,5 +102,8 @@ BOOL ReadLobbySeatRecord(const BYTE* pData, int nLength, SeatRecord* pRecord);
 BOOL ReadLobbyUserLeft(const BYTE* pData, int nLength, LobbyUserLeftBlock* pBlock);
 BOOL ReadLobbySignReply(const BYTE* pData, int nLength, LobbySignReply* pReply);
 
+// TRUE when a user-left block concerns this client: its table and its lobby window.
+BOOL IsUserLeftForOwnTable(const LobbyUserLeftBlock& block, int nOwnTable, int nOwnLobbyWnd);
+
 // The address with "uid=%d&sign=%s" appended after '?', or after '&' when it has a query.
 CString AppendSignQuery(LPCSTR pszAddress, int nUserId, LPCSTR pszSign);

@@ -75,6 +75,14 @@ BOOL RelaunchSelf(const LobbyCommandLine& line, int nOptionWord1, int nOptionWor
   return StartProgram(szPath, szLine, SW_SHOWMAXIMIZED);
 }
 
+BOOL ReadProcessCommandLine(int nDefaultPort, LPCSTR pszTitle, LobbyCommandLine* pLine) {
+  if (ParseLobbyCommandLine(GetCommandLineA(), nDefaultPort, pLine)) return TRUE;
+  if (MessageBoxA(nullptr, "该程序必须从游戏大厅中启动,是否启动游戏大厅？", pszTitle,
+                  MB_YESNO | MB_ICONINFORMATION) == IDYES)
+    StartLobbyProgram();
+  return FALSE;
+}
+
 CSignRequestList::CSignRequestList() : m_dwNextToken(1) {}
 
 CSignRequestList::~CSignRequestList() {

@@ -30,6 +30,10 @@ BOOL StartLobbyProgram();
 BOOL RelaunchSelf(const LobbyCommandLine& line, int nOptionWord1, int nOptionWord2,
                   int nRoomValue);
 
+// The fields of this process's command line. With fewer than 9 fields, asks whether to start
+// the lobby (a Yes/No box titled pszTitle) and starts it on Yes; FALSE then.
+BOOL ReadProcessCommandLine(int nDefaultPort, LPCSTR pszTitle, LobbyCommandLine* pLine);
+
 // A sign request the client made; the lobby only sees its token.
 struct SignRequest {
   DWORD dwToken;

@@ -58,6 +58,9 @@ TEST(LobbyReaders, ShortBlocksAreDroppedAndTextsTerminated) {
   ASSERT_TRUE(ReadLobbyUserLeft((BYTE*)anLeft, 16, &left));
   EXPECT_EQ(655, left.nLobbyWnd);
   EXPECT_EQ(3, left.nChair);
+  EXPECT_TRUE(IsUserLeftForOwnTable(left, 4, 655));
+  EXPECT_FALSE(IsUserLeftForOwnTable(left, 5, 655));  // another table
+  EXPECT_FALSE(IsUserLeftForOwnTable(left, 4, 656));  // another lobby window
 
   LobbySignReply reply;
   memset(&reply, 'z', sizeof(reply));

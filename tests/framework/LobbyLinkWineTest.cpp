@@ -226,3 +226,34 @@ TEST(LobbyLinkWine, RelaunchStartsThisProgramAsAPlayerWithTheSameSeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers No in the first box of this process titled pszTitle.
+DWORD WINAPI AnswerNo(void* pv) {
+  for (int i = 0; i < 200; ++i) {
+    HWND hBox = FindWindowA("#32770", (const char*)pv);
+    if (hBox != nullptr) {
+      PostMessageA(hBox, WM_COMMAND, IDNO, 0);
+      return 1;
+    }
+    Sleep(50);
+  }
+  return 0;
+}
+
+TEST(LobbyLinkWine, TooFewFieldsAskToStartTheLobby) {
+  // This test program's own command line is not the lobby's.
+  const char* pszTitle = "VornCommandLineTest";
+  HANDLE hThread = CreateThread(nullptr, 0, AnswerNo, (void*)pszTitle, 0, nullptr);
+  LobbyCommandLine line;
+  EXPECT_FALSE(ReadProcessCommandLine(31385, pszTitle, &line));
+  WaitForSingleObject(hThread, 15000);
+  DWORD dwAnswered = 0;
+  GetExitCodeThread(hThread, &dwAnswered);
+  CloseHandle(hThread);
+  EXPECT_EQ(1u, dwAnswered);
+  EXPECT_EQ(-1, line.nChair);
+}
+
+}  // namespace
