@@ -2,7 +2,7 @@
 // tiling anchored at the DC's origin, and text measuring.
 #pragma once
 
-#include <windows.h>
+#include "compat/Win32Compat.h"  // winsock2.h before windows.h
 
 // Copies the source region to the target, leaving the target unchanged where the source has
 // the key colour.

@@ -8,7 +8,7 @@
 #include "framework/LobbyCommandLine.h"
 #include "net/SyncSection.h"
 
-#include <windows.h>
+#include "compat/Win32Compat.h"  // winsock2.h before windows.h
 
 // The lobby window of the command line (a 32-bit handle value, sign-extended as Windows does).
 HWND LobbyWndFromField(int nLobbyWnd);

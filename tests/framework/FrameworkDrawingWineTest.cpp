@@ -1,7 +1,12 @@
-// Transparent copies, tiling and measuring on 32-bit memory bitmaps; a missing sound.
+// Transparent copies, tiling and measuring on 32-bit memory bitmaps; a missing sound; the
+// shared fenu.ini and the machine id.
 #include "framework/FrameworkDrawing.h"
+#include "framework/FrameworkHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -111,6 +116,22 @@ TEST(DrawingWine, TextSizeRestoresTheFont) {
 TEST(SoundWine, MissingResourcePlaysNothing) {
   EXPECT_FALSE(PlayResourceSound(54321));
   EXPECT_FALSE(PlayResourceSoundEx(54321, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FoldersWine, FenuIniInTheSystemFolderAndAStableMachineId) {
+  char szSystem[MAX_PATH];
+  ASSERT_GT(GetSystemDirectoryA(szSystem, sizeof(szSystem)), 0u);
+  EXPECT_STREQ((std::string(szSystem) + "\\fenu.ini").c_str(), (LPCSTR)GetFenuIniPath());
+  char szId[MACHINE_ID_SIZE], szAgain[MACHINE_ID_SIZE];
+  GetMachineId(szId);
+  GetMachineId(szAgain);
+  EXPECT_GT(strlen(szId), 0u);
+  EXPECT_LE(strlen(szId), 31u);
+  EXPECT_STREQ(szId, szAgain);
 }
 
 }  // namespace
