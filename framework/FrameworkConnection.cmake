@@ -5,6 +5,7 @@ vorn_library(vorn_framework_conn_core
           ${CMAKE_CURRENT_LIST_DIR}/ReplyTexts.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ProxySettings.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ConnectionKey.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/FrameworkRequestBodies.cpp
   LIBS vorn_net vorn_afx_core vorn_compat)
 if(VORN_WIN64)
   vorn_library(vorn_framework_conn
