@@ -58,6 +58,22 @@ BOOL StartProgram(LPCSTR pszPath, LPCSTR pszCommandLine, int nShow) {
 
 BOOL StartLobbyProgram() { return StartProgram(GetLobbyExePath(), "", SW_SHOWNORMAL); }
 
+// The running program's file; FALSE when its path is unknown or too long.
+static BOOL GetOwnProgramPath(char* pszPath, DWORD nSize) {
+  DWORD n = GetModuleFileNameA(nullptr, pszPath, nSize);
+  if (n != 0 && n < nSize) return TRUE;
+  LogPrintf("the program's path is unknown");
+  return FALSE;
+}
+
+BOOL RunSelfWithArguments(LPCSTR pszArguments) {
+  char szPath[MAX_PATH * 4];
+  if (!GetOwnProgramPath(szPath, sizeof(szPath))) return FALSE;
+  CString strLine;
+  strLine.Format("%s %s", szPath, pszArguments != nullptr ? pszArguments : "");
+  return StartProgram(szPath, strLine, SW_SHOWMAXIMIZED);
+}
+
 BOOL RelaunchSelf(const LobbyCommandLine& line, int nOptionWord1, int nOptionWord2,
                   int nRoomValue) {
   char szLine[512];
@@ -67,11 +83,7 @@ BOOL RelaunchSelf(const LobbyCommandLine& line, int nOptionWord1, int nOptionWor
     return FALSE;
   }
   char szPath[MAX_PATH * 4];
-  DWORD n = GetModuleFileNameA(nullptr, szPath, sizeof(szPath));
-  if (n == 0 || n >= sizeof(szPath)) {
-    LogPrintf("restart: the program's path is unknown");
-    return FALSE;
-  }
+  if (!GetOwnProgramPath(szPath, sizeof(szPath))) return FALSE;
   return StartProgram(szPath, szLine, SW_SHOWMAXIMIZED);
 }
 

@@ -29,6 +29,8 @@ BOOL StartLobbyProgram();
 // This program again with the restart form of the fields, maximised.
 BOOL RelaunchSelf(const LobbyCommandLine& line, int nOptionWord1, int nOptionWord2,
                   int nRoomValue);
+// This program, maximised, with the command line "<program path> <arguments>".
+BOOL RunSelfWithArguments(LPCSTR pszArguments);
 
 // The fields of this process's command line. With fewer than 9 fields, asks whether to start
 // the lobby (a Yes/No box titled pszTitle) and starts it on Yes; FALSE then.

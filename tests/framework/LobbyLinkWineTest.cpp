@@ -193,17 +193,17 @@ TEST(LobbyLinkWine, SignRequestTakesOnlyItsOwnReply) {
   g_pRequests = nullptr;
 }
 
-TEST(LobbyLinkWine, RelaunchStartsThisProgramAsAPlayerWithTheSameSeat) {
+// Starts a copy of this program through pfnStart and answers the command line it saw.
+template <class START>
+std::string EchoedCommandLine(START pfnStart) {
   char szDir[MAX_PATH * 4];
-  ASSERT_GT(GetAppDir(szDir, sizeof(szDir)), 0);
+  if (GetAppDir(szDir, sizeof(szDir)) <= 0) return "";
   std::string strEcho = std::string(szDir) + "relaunch_echo.txt";
   remove(strEcho.c_str());
   SetEnvironmentVariableA("VORN_ECHO_COMMAND_LINE", strEcho.c_str());
-  LobbyCommandLine line;
-  ASSERT_TRUE(ParseLobbyCommandLine("7|h|3|655|9|1001|4|2|1|0|房间|4000", 31385, &line));
-  BOOL bStarted = RelaunchSelf(line, 1, 2, 3);
+  BOOL bStarted = pfnStart();
   SetEnvironmentVariableA("VORN_ECHO_COMMAND_LINE", nullptr);
-  ASSERT_TRUE(bStarted);
+  if (!bStarted) return "";
   std::string strLine;
   for (int i = 0; i < 300 && strLine.empty(); ++i) {
     Sleep(100);
@@ -215,6 +215,13 @@ TEST(LobbyLinkWine, RelaunchStartsThisProgramAsAPlayerWithTheSameSeat) {
     strLine.assign(sz, n);
   }
   remove(strEcho.c_str());
+  return strLine;
+}
+
+TEST(LobbyLinkWine, RelaunchStartsThisProgramAsAPlayerWithTheSameSeat) {
+  LobbyCommandLine line;
+  ASSERT_TRUE(ParseLobbyCommandLine("7|h|3|655|9|1001|4|2|1|0|房间|4000", 31385, &line));
+  std::string strLine = EchoedCommandLine([&] { return RelaunchSelf(line, 1, 2, 3); });
   EXPECT_EQ("\"7|h|3|655|9|1001|4|2|0|1|房间|4000|1|2|3\"", strLine);
   LobbyCommandLine again;
   ASSERT_TRUE(ParseLobbyCommandLine(strLine.c_str(), 31385, &again));
@@ -223,6 +230,13 @@ TEST(LobbyLinkWine, RelaunchStartsThisProgramAsAPlayerWithTheSameSeat) {
   EXPECT_EQ(4, again.nTableNo);
   EXPECT_EQ(2, again.nChair);
   EXPECT_FALSE(StartProgram("", "x", SW_SHOWNORMAL));
+}
+
+TEST(LobbyLinkWine, RunSelfPutsTheProgramPathBeforeTheArguments) {
+  char szPath[MAX_PATH * 4];
+  ASSERT_GT(GetModuleFileNameA(nullptr, szPath, sizeof(szPath)), 0u);
+  std::string strLine = EchoedCommandLine([] { return RunSelfWithArguments("a|b c"); });
+  EXPECT_EQ(std::string(szPath) + " a|b c", strLine);
 }
 
 }  // namespace
