@@ -19,45 +19,11 @@ CBarSplitterWnd::CBarSplitterWnd()
 
 CBarSplitterWnd::~CBarSplitterWnd() {}
 
-void CBarSplitterWnd::RecalcLayout()
+CRect CBarSplitterWnd::GetPaneRect(CWnd* pPane, int x, int y, int cx, int cy) const
 {
-  if (m_hWnd == NULL || m_nRows == 0 || m_nCols == 0)
-    return;
-  CRect rectClient;
-  ::GetClientRect(m_hWnd, &rectClient);
-  rectClient.DeflateRect(m_cxBorder, m_cyBorder);
-  CRect rectInside;
-  GetInsideRect(rectInside);
-
-  LayoutRowCol(m_pColInfo, m_nCols, rectInside.Width(), m_cxSplitterGap);
-  LayoutRowCol(m_pRowInfo, m_nRows, rectInside.Height(), m_cySplitterGap);
-
-  HDWP hDwp = ::BeginDeferWindowPos((m_nCols + 1) * (m_nRows + 1) + 1);
-  int x = rectClient.left;
-  for (int col = 0; col < m_nCols; ++col) {
-    const int cx = m_pColInfo[col].nCurSize;
-    int y = rectClient.top;
-    for (int row = 0; row < m_nRows; ++row) {
-      const int cy = m_pRowInfo[row].nCurSize;
-      CWnd* pPane = GetPane(row, col);
-      if (pPane != NULL) {
-        BOOL bEdge = (::GetWindowLongA(pPane->m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ||
-                     pPane->IsKindOf(RUNTIME_CLASS(CSplitterWnd));
-        CRect rect(CBarSplitterLayout::PlacePane(x, y, cx, cy, bEdge));
-        CRect rectNow;
-        ::GetWindowRect(pPane->m_hWnd, &rectNow);
-        ::MapWindowPoints(NULL, m_hWnd, (LPPOINT)&rectNow, 2);
-        if (rect != rectNow && hDwp != NULL)
-          hDwp = ::DeferWindowPos(hDwp, pPane->m_hWnd, NULL, rect.left, rect.top, rect.Width(),
-                                  rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
-      }
-      y += cy + m_cySplitterGap;
-    }
-    x += cx + m_cxSplitterGap;
-  }
-  if (hDwp != NULL)
-    ::EndDeferWindowPos(hDwp);
-  DrawAllSplitBars(NULL, rectInside.right, rectInside.bottom);
+  BOOL bEdge = (::GetWindowLongA(pPane->m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ||
+               pPane->IsKindOf(RUNTIME_CLASS(CSplitterWnd));
+  return CRect(CBarSplitterLayout::PlacePane(x, y, cx, cy, bEdge));
 }
 
 void CBarSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect)

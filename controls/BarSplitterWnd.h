@@ -28,10 +28,11 @@ public:
     m_hHorzBitmap = hHorizontal;
   }
 
-  void RecalcLayout() override;
   void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect) override;
 
 protected:
+  // Thin bars: a pane with its own edge covers the 1-px border.
+  CRect GetPaneRect(CWnd* pPane, int x, int y, int cx, int cy) const override;
   // Copies the bitmap over the rectangle as one pattern anchored at the window's origin.
   void TileBitmap(CDC* pDC, HBITMAP hBitmap, const CRect& rect);
   DECLARE_MESSAGE_MAP()

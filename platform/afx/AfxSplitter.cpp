@@ -240,10 +240,7 @@ void CSplitterWnd::RecalcLayout()
       int cy = m_pRowInfo[row].nCurSize;
       CWnd* pPane = GetPane(row, col);
       if (pPane != NULL) {
-        CRect rect(x, y, x + cx, y + cy);
-        // A client edge is 2 px, as wide as the border: it covers the border it meets.
-        if (::GetWindowLongA(pPane->m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)
-          rect.InflateRect(2, 2);
+        CRect rect(GetPaneRect(pPane, x, y, cx, cy));
         CRect rectNow;
         ::GetWindowRect(pPane->m_hWnd, &rectNow);
         ::MapWindowPoints(NULL, m_hWnd, (LPPOINT)&rectNow, 2);
@@ -258,6 +255,15 @@ void CSplitterWnd::RecalcLayout()
   if (hDwp != NULL)
     ::EndDeferWindowPos(hDwp);
   DrawAllSplitBars(NULL, rectInside.right, rectInside.bottom);
+}
+
+CRect CSplitterWnd::GetPaneRect(CWnd* pPane, int x, int y, int cx, int cy) const
+{
+  CRect rect(x, y, x + cx, y + cy);
+  // A client edge is 2 px, as wide as the border: it covers the border it meets.
+  if (::GetWindowLongA(pPane->m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)
+    rect.InflateRect(2, 2);
+  return rect;
 }
 
 int CSplitterWnd::GetPaneStart(BOOL bRow, int n, const CRect& rectInside) const

@@ -85,6 +85,8 @@ protected:
   CRect GetBarRect(BOOL bRowBar, int nBar, const CRect& rectInside) const;
   // Where row or column n starts inside the rectangle.
   int GetPaneStart(BOOL bRow, int n, const CRect& rectInside) const;
+  // Where RecalcLayout puts a pane whose cell is cx x cy at (x, y).
+  virtual CRect GetPaneRect(CWnd* pPane, int x, int y, int cx, int cy) const;
 
   virtual void StartTracking(int ht);
   virtual void StopTracking(BOOL bAccept);
