@@ -10,5 +10,6 @@ vorn_library(vorn_framework_conn_core
 if(VORN_WIN64)
   vorn_library(vorn_framework_conn
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameConnection.cpp
-    LIBS vorn_framework_conn_core vorn_net_socket vorn_afx)
+            ${CMAKE_CURRENT_LIST_DIR}/GameConnectionRequests.cpp
+    LIBS vorn_framework_conn_core vorn_framework_core vorn_net_socket vorn_afx)
 endif()

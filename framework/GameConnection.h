@@ -6,6 +6,7 @@
 
 #include "afx/AfxString.h"
 #include "framework/ConnectionKey.h"
+#include "framework/FrameworkRequestBodies.h"
 #include "framework/ProxySettings.h"
 #include "net/PacketSocket.h"
 #include "net/ProxyConnectSocket.h"
@@ -60,6 +61,33 @@ public:
   virtual void GetReplyText(CString& strText, int nReplyCode);
   // The application object's view for the requests; null when it offers none.
   virtual IGameConnectionApp* GetApp();
+
+  // ---- the framework's requests (GameConnectionRequests.cpp). They need the application
+  // to offer IFrameworkRequestApp; without it they send nothing and answer FALSE. ----
+  virtual BOOL IsGameRunning();   // TRUE for reply 210030: a game runs at the table
+  virtual BOOL FetchGameData();   // the running game's state into the game's buffer
+  virtual BOOL CheckVersion(CString& strText, int* pnRequiredMajor, int* pnRequiredMinor);
+  virtual BOOL EnterGame(CString& strText);
+  virtual BOOL SendReady();
+  virtual BOOL LeaveSeat(int nUserId, int nChair);
+  // TRUE when leaving is refused; strText says why.
+  virtual BOOL AskLeave(CString& strText, int nUserId, int nChair);
+  virtual BOOL SendChat(LPCSTR pszText);       // the sender shows its own echo line
+  virtual BOOL SendChatQuiet(LPCSTR pszText);  // shown to everyone by the server
+  virtual BOOL CallPlayer(int nUserId);
+  virtual BOOL Send201180(int nValue);
+  virtual BOOL ReportNetStats();  // sends the round-trip statistics and starts them afresh
+  virtual BOOL BuildEnterBlock(EnterGameBlock* pBlock);
+  virtual BOOL BuildOwnPlayerRecord(LobbyPlayerRecord* pRecord);
+  virtual void StoreGameData(const void* pData, int nLength);
+  virtual BOOL ReadyWithSilverCheck(CString& strText);
+  virtual BOOL ChangeTable(CString& strText);
+  virtual BOOL RandomTable(CString& strText);
+  virtual BOOL QuerySafeBox(CString& strText, BYTE* pOut32);
+  virtual BOOL DepositToSafeBox(CString& strText, int* pnAmount, int* pnReplyCode);
+  virtual BOOL WithdrawFromSafeBox(CString& strText, int nAmount, int nCheckValue);
+  virtual BOOL QuerySafeBox2(CString& strText, BYTE* pOut24, int* pnReplyCode);
+
   virtual void GetServiceErrorText(CString& strText, int nCode);
   virtual void GetAccountErrorText(CString& strText, int nCode);
 
