@@ -29,7 +29,8 @@ IFrameworkRequestApp* RequestApp(CGameConnection& conn, DWORD dwRequestId) {
   return pApp;
 }
 
-void MakeContext(IFrameworkRequestApp* pApp, RequestContext& ctx) {
+// The machine id is looked up only for the bodies that carry it.
+void MakeContext(IFrameworkRequestApp* pApp, RequestContext& ctx, BOOL bMachineId = TRUE) {
   memset(&ctx, 0, sizeof(ctx));
   ctx.nUserId = pApp->GetUserId();
   ctx.nRoomId = pApp->GetRoomId();
@@ -37,7 +38,8 @@ void MakeContext(IFrameworkRequestApp* pApp, RequestContext& ctx) {
   ctx.nChair = pApp->GetChair();
   ctx.nGameId = pApp->GetGameId();
   ctx.bLookOn = pApp->IsLookOn();
-  GetMachineId(ctx.szMachineId);
+  if (bMachineId)
+    GetMachineId(ctx.szMachineId);
 }
 
 const char kServerBusy[] = "服务器繁忙，请稍候再试。";
@@ -50,7 +52,7 @@ const char kChangeTooOften[] =
 static BOOL SendHead(CGameConnection& conn, IFrameworkRequestApp* pApp, DWORD dwRequestId,
                      BOOL bWait, CString& strText, int* pnCode, ReplyPayload& reply) {
   RequestContext ctx;
-  MakeContext(pApp, ctx);
+  MakeContext(pApp, ctx, FALSE);
   HeadBody body;
   BuildHeadBody(body, ctx);
   reply.nLength = sizeof(body);
@@ -250,7 +252,7 @@ BOOL CGameConnection::CallPlayer(int nUserId) {
   if (pApp == NULL)
     return FALSE;
   RequestContext ctx;
-  MakeContext(pApp, ctx);
+  MakeContext(pApp, ctx, FALSE);
   CallPlayerBody body;
   BuildCallPlayerBody(body, ctx, nUserId, pApp->GetPlayerChair(nUserId));
   CString strText;
@@ -263,7 +265,7 @@ BOOL CGameConnection::Send201180(int nValue) {
   if (pApp == NULL)
     return FALSE;
   RequestContext ctx;
-  MakeContext(pApp, ctx);
+  MakeContext(pApp, ctx, FALSE);
   ValueBody body;
   BuildValueBody(body, ctx, nValue);
   CString strText;

@@ -307,6 +307,24 @@ TEST_F(RequestsTest, BodiesOfTheSendsAndTransfers) {
   EXPECT_STREQ((const char*)&conn.m_body[108 + 36], "玩家3001");
 }
 
+// Without a connection every waited request fails with the request call's text; the version
+// check says the server is busy instead.
+TEST_F(RequestsTest, NotConnected) {
+  CGameConnection conn;
+  CString strText;
+  EXPECT_FALSE(conn.EnterGame(strText));
+  EXPECT_STREQ(strText, "与服务器连接断开。");
+  int nCode = 0;
+  BYTE abOut[24];
+  EXPECT_FALSE(conn.QuerySafeBox2(strText, abOut, &nCode));
+  EXPECT_EQ(nCode, REPLY_NOT_CONNECTED);
+  EXPECT_STREQ(strText, "与服务器连接断开。");
+  int nMajor = 0, nMinor = 0;
+  EXPECT_FALSE(conn.CheckVersion(strText, &nMajor, &nMinor));
+  EXPECT_STREQ(strText, "服务器繁忙，请稍候再试。");
+  EXPECT_FALSE(conn.SendChat("hi"));
+}
+
 // Against the stand-in server: every request it takes, in the order a player meets them.
 TEST_F(RequestsTest, AgainstTheStandInServer) {
   const char* pszPort = getenv("VORN_E2E_PORT");
