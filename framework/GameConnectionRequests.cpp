@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+static_assert(MACHINE_ID_SIZE == MACHINE_ID_BYTES, "GetMachineId fills the bodies' field");
+
 namespace {
 
 // The reply payload of one request, freed when it goes out of scope.
