@@ -1,34 +1,15 @@
-// Request, reply and notification numbers of the stand-in game server, and the layouts of
-// the bodies it writes. All fields are little-endian int32 unless noted.
+// The stand-in game server's own numbers and layouts: the game requests, its refusal codes,
+// the notifications and the bodies it writes. The framework requests' ids, the reply codes the
+// framework acts on and the framework's request bodies come from the framework's headers, so
+// both sides speak one definition. All fields are little-endian int32 unless noted.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/ConnectionTimeouts.h"
+#include "framework/FrameworkRequestBodies.h"
 #include "framework/SeatRecords.h"
-
-// Framework requests.
-enum {
-  REQ_SAFEBOX_QUERY = 200040,
-  REQ_SAFEBOX_WITHDRAW = 200041,
-  REQ_SAFEBOX_DEPOSIT = 200042,
-  REQ_SAFEBOX_QUERY2 = 200043,
-  REQ_ENTER_GAME = 200110,
-  REQ_VERSION = 201001,
-  REQ_NET_STATS = 201020,
-  REQ_LEAVE_SEAT = 201120,
-  REQ_ASK_LEAVE = 201125,
-  REQ_GAME_RUNNING = 201130,
-  REQ_GAME_DATA = 201140,
-  REQ_READY = 201160,
-  REQ_READY_CHECKED = 201161,
-  REQ_VALUE_201180 = 201180,
-  REQ_CALL_PLAYER = 201200,
-  REQ_CHAT = 201210,
-  REQ_CHAT_QUIET = 201211,
-  REQ_CHANGE_TABLE = 201300,
-  REQ_RANDOM_TABLE = 201302,
-};
 
 // Game requests.
 enum {
@@ -41,18 +22,12 @@ enum {
   REQ_CONNECTIONS = 400100,
 };
 
-// Reply codes.
+// Reply codes of the server's own refusals (the codes the framework acts on are its own).
 enum {
-  REPLY_OK = 10,
-  REPLY_NO_OBJECT = 1000,
   REPLY_FAILED = 1010,          // "请求处理失败。": a request that is malformed or out of turn
   REPLY_UNSUPPORTED = 10000,    // "不支持的请求。": a request id the server does not know
-  REPLY_ENTERED_STATE = 200500,
-  REPLY_ENTERED_SEATS = 200510,
   REPLY_NO_LOOK_ON_SEAT = 210020,
-  REPLY_GAME_RUNNING = 210030,
   REPLY_ENTER_FAILED = 210060,
-  REPLY_LEAVE_REFUSED = 210086,
   REPLY_PLAY_CORRECTED = 221100,
   REPLY_NOT_ENOUGH = 60005,
   REPLY_READY_NO_TRANSFER = 211421,
@@ -91,50 +66,20 @@ enum {
 const int SERVER_VERSION_MAJOR = 1;
 const int SERVER_VERSION_MINOR = 3;
 
-// Exact body lengths of the requests with a fixed body.
+// Exact body lengths of the game requests with a fixed body (the framework requests' bodies
+// are the framework's records).
 enum {
-  BODY_HEAD = 32,           // common head and 16 zero bytes
-  BODY_ENTER = 108,
-  BODY_ENTER_RANDOM = 244,  // the enter block and the own LobbyPlayerRecord
-  BODY_LEAVE = 96,
-  BODY_CHAT = 128,
-  BODY_CALL_PLAYER = 40,
-  BODY_VALUE_201180 = 36,
-  BODY_NET_STATS = 16,
-  BODY_SAFEBOX_QUERY = 76,
-  BODY_SAFEBOX_TRANSFER = 112,
   BODY_CALL_TRUMP = 52,
   BODY_PLAY_FIXED = 104,    // + 4 per card
   BODY_LOOK_ANSWER = 40,
   BODY_EXIT = 80,
   BODY_EXIT_ANSWER = 40,
   BODY_CONNECTIONS = 48,
-  CHAT_TEXT_OFFSET = 48,
-  CHAT_TEXT_BYTES = 62,     // 61 bytes of text and the NUL
   EXIT_REASON_BYTES = 64,
   MAX_PLAY_CARDS = 54,
 };
 
 #pragma pack(push, 1)
-
-// Enter-game block, 108 bytes:
-//   0 user id  4 flags  8 game id  12 room id  16 table  20 chair  24 machine id[32]
-//  56 look-on  60 -  72 enter value  76 -  88 room enter value  92 -
-struct EnterGameBlock {
-  int32_t nUserId;
-  int32_t nFlags;
-  int32_t nGameId;
-  int32_t nRoomId;
-  int32_t nTableNo;
-  int32_t nChair;
-  char szMachineId[32];
-  int32_t nLookOn;
-  int32_t anReserved1[3];
-  int32_t nEnterValue;
-  int32_t anReserved2[3];
-  int32_t nRoomEnterValue;
-  int32_t anReserved3[4];
-};
 
 // Reply 200510: 0 -  4 table  8 record count c  12 -  60 c LobbyPlayerRecords (record i is
 // chair i), then the running game's state for a player who rejoins.
@@ -220,10 +165,6 @@ struct SafeBoxNotice {
 
 #pragma pack(pop)
 
-static_assert(sizeof(EnterGameBlock) == BODY_ENTER, "EnterGameBlock size");
-static_assert(offsetof(EnterGameBlock, nLookOn) == 56, "EnterGameBlock look-on");
-static_assert(offsetof(EnterGameBlock, nEnterValue) == 72, "EnterGameBlock enter value");
-static_assert(offsetof(EnterGameBlock, nRoomEnterValue) == 88, "EnterGameBlock room value");
 static_assert(sizeof(EnterSeatListHead) == 60, "EnterSeatListHead size");
 static_assert(sizeof(CallNotice) == 32, "CallNotice size");
 static_assert(offsetof(CallNotice, nCount) == 20, "CallNotice count");

@@ -17,7 +17,7 @@ void CServerTable::OnCallTrump(int nClient, const BYTE* p, int n, ServerReply& r
   int nChair = call.nChair;
   if (call.nCount == 0) {
     PassFor(nChair);
-    reply.dwCode = REPLY_OK;
+    reply.dwCode = REPLY_SUCCESS;
     TryEndCalls();
     return;
   }
@@ -32,7 +32,7 @@ void CServerTable::OnCallTrump(int nClient, const BYTE* p, int n, ServerReply& r
     return (void)Refuse(nClient, REQ_CALL_TRUMP, reply, REPLY_FAILED, "called before the deal showed the cards");
   if (!logic.CheckCallMain(&call))
     return (void)Refuse(nClient, REQ_CALL_TRUMP, reply, REPLY_FAILED, "the rules refuse the call");
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   CallNotice note = {call.nUserId, nChair, call.nCard, call.nSuit, call.nRank, call.nCount,
                      call.nExtra, 0};
   NotifyAll(NOTE_TRUMP_CALLED, &note, sizeof(note));
@@ -69,7 +69,7 @@ void CServerTable::OnPlayCards(int nClient, const BYTE* p, int n, ServerReply& r
     // The client's clock may run a little ahead of the server's.
     if ((int)(m_dwNow - m_dwTurnStart) < m_config.nClockSeconds * 1000 - 1000)
       return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "the chair's clock has not run out");
-    reply.dwCode = REPLY_OK;
+    reply.dwCode = REPLY_SUCCESS;
     AutoPlay(nChair);
     return;
   }
@@ -87,7 +87,7 @@ void CServerTable::OnPlayCards(int nClient, const BYTE* p, int n, ServerReply& r
   int anForced[PLAY_BUFFER];
   int nResult = PlayFor(nChair, anIds, nCount, anForced);
   if (nResult == 1) {
-    reply.dwCode = REPLY_OK;
+    reply.dwCode = REPLY_SUCCESS;
     reply.payload.assign(16, 0);
     int nNext = m_ePhase == PHASE_PLAYING ? m_pLogic->GetActiveChair() : -1;
     WriteLe32(reply.payload.data(), (uint32_t)nNext);
@@ -114,15 +114,15 @@ void CServerTable::OnPlayCards(int nClient, const BYTE* p, int n, ServerReply& r
 
 // A looker-on asks the watched player to show the cards.
 void CServerTable::OnAskSeeCards(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_ASK_SEE_CARDS, p, n, BODY_HEAD, FALSE, reply)) return;
+  if (!CheckHead(nClient, REQ_ASK_SEE_CARDS, p, n, sizeof(HeadBody), FALSE, reply)) return;
   const Client& client = m_mapClients[nClient];
   if (!client.bLookOn)
     return (void)Refuse(nClient, REQ_ASK_SEE_CARDS, reply, REPLY_FAILED, "not a looker-on");
   int nPlayer = m_aSeats[client.nChair].nClient;
   if (nPlayer < 0)
-    return (void)Refuse(nClient, REQ_ASK_SEE_CARDS, reply, REPLY_NO_OBJECT, "nobody to ask");
-  reply.dwCode = REPLY_OK;
-  BYTE abAsk[BODY_HEAD];
+    return (void)Refuse(nClient, REQ_ASK_SEE_CARDS, reply, REPLY_NO_OBJECT_TEXT, "nobody to ask");
+  reply.dwCode = REPLY_SUCCESS;
+  BYTE abAsk[sizeof(HeadBody)];
   memcpy(abAsk, p, sizeof(abAsk));
   m_pOutput->Notify(nPlayer, NOTE_ASK_SEE_CARDS, abAsk, sizeof(abAsk));
 }
@@ -139,9 +139,9 @@ void CServerTable::OnAnswerLookOn(int nClient, const BYTE* p, int n, ServerReply
         entry.second.nChair == player.nChair)
       nLookerClient = entry.first;
   if (nLookerClient < 0 || (nAgree != 0 && nAgree != 1))
-    return (void)Refuse(nClient, REQ_ANSWER_LOOK_ON, reply, REPLY_NO_OBJECT,
+    return (void)Refuse(nClient, REQ_ANSWER_LOOK_ON, reply, REPLY_NO_OBJECT_TEXT,
                         "no such looker-on of this chair");
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   if (nAgree)
     m_setAllowedLookers.insert(dwLooker);
   else
@@ -176,12 +176,12 @@ void CServerTable::RelayExit(int nClient, DWORD dwRequest, const BYTE* p, int n,
   } else {
     abNote[16 + EXIT_REASON_BYTES - 1] = 0;
   }
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   NotifyAll(bAnswer ? NOTE_EXIT_ANSWER : NOTE_EXIT, abNote, n, nClient);
 }
 
 void CServerTable::OnConnections(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!CheckHead(nClient, REQ_CONNECTIONS, p, n, BODY_CONNECTIONS, FALSE, reply)) return;
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   SendConnections(nClient);
 }

@@ -60,37 +60,37 @@ BOOL CServerTable::CheckHead(int nClient, DWORD dwRequest, const BYTE* p, int nL
 }
 
 void CServerTable::OnVersion(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckBody(nClient, REQ_VERSION, n, 0, reply)) return;
-  reply.dwCode = REPLY_OK;
+  if (!CheckBody(nClient, REQUEST_CHECK_VERSION, n, 0, reply)) return;
+  reply.dwCode = REPLY_SUCCESS;
   PutWords(reply.payload, {SERVER_VERSION_MAJOR, SERVER_VERSION_MINOR}, 8);
 }
 
 void CServerTable::OnEnterGame(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (n != BODY_ENTER && n != BODY_ENTER_RANDOM) {
-    CheckBody(nClient, REQ_ENTER_GAME, n, BODY_ENTER, reply);
+  if (n != (int)sizeof(EnterGameBlock) && n != (int)sizeof(EnterGameRandomBody)) {
+    CheckBody(nClient, REQUEST_ENTER_GAME, n, sizeof(EnterGameBlock), reply);
     return;
   }
   if (m_mapClients.count(nClient))
-    return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_FAILED, "entered already");
+    return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_FAILED, "entered already");
   EnterGameBlock block;
   memcpy(&block, p, sizeof(block));
   if (block.nUserId <= 0 || (DWORD)block.nUserId >= FIRST_BOT_USER_ID)
-    return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED, "bad user id");
+    return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED, "bad user id");
   if (block.nChair < 0 || block.nChair >= TABLE_CHAIRS)
-    return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED, "chair out of range");
+    return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED, "chair out of range");
   if (block.nLookOn != 0 && block.nLookOn != 1)
-    return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED, "bad look-on flag");
+    return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED, "bad look-on flag");
   if (m_nTableNo >= 0 && block.nTableNo != m_nTableNo)
-    return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED, "another table");
+    return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED, "another table");
   for (const std::pair<const int, Client>& entry : m_mapClients)
     if (entry.second.dwUserId == (DWORD)block.nUserId)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED,
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED,
                           "user already at the table");
   LobbyPlayerRecord own = {};
-  if (n == BODY_ENTER_RANDOM) {
-    memcpy(&own, p + BODY_ENTER, sizeof(own));
+  if (n == (int)sizeof(EnterGameRandomBody)) {
+    memcpy(&own, p + offsetof(EnterGameRandomBody, own), sizeof(own));
     if (own.nUserId != block.nUserId)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED,
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED,
                           "player record of another user");
     own.szName[sizeof(own.szName) - 1] = 0;
     own.szNickName[sizeof(own.szNickName) - 1] = 0;
@@ -99,11 +99,11 @@ void CServerTable::OnEnterGame(int nClient, const BYTE* p, int n, ServerReply& r
   if (block.nLookOn) {
     const Seat& watched = m_aSeats[block.nChair];
     if (watched.record.nUserId == 0)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, 210010, "nobody to watch");
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, 210010, "nobody to watch");
     int nLookers = 0;
     for (const std::pair<const int, Client>& entry : m_mapClients) nLookers += entry.second.bLookOn;
     if (nLookers >= MAX_LOOKERS)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_NO_LOOK_ON_SEAT, "no room");
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_NO_LOOK_ON_SEAT, "no room");
     Client& client = m_mapClients[nClient];
     client.dwUserId = (DWORD)block.nUserId;
     client.nChair = block.nChair;
@@ -118,13 +118,13 @@ void CServerTable::OnEnterGame(int nClient, const BYTE* p, int n, ServerReply& r
   BOOL bRejoin = seat.record.nUserId == block.nUserId && !seat.bBot && seat.nClient < 0;
   if (!bRejoin) {
     if (seat.record.nUserId != 0)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED, "chair taken");
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED, "chair taken");
     if (CountPeople() >= m_config.nHumanSeats)
-      return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED,
+      return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED,
                           "every seat for people is taken");
     for (const Seat& other : m_aSeats)
       if (other.record.nUserId == block.nUserId)
-        return (void)Refuse(nClient, REQ_ENTER_GAME, reply, REPLY_ENTER_FAILED,
+        return (void)Refuse(nClient, REQUEST_ENTER_GAME, reply, REPLY_ENTER_FAILED,
                             "user seated in another chair");
   }
   if (m_nTableNo < 0) m_nTableNo = block.nTableNo;
@@ -140,7 +140,7 @@ void CServerTable::OnEnterGame(int nClient, const BYTE* p, int n, ServerReply& r
     snprintf(szName, sizeof(szName), "玩家%d", block.nUserId);
     seat = Seat();
     seat.record = MakeRecord((DWORD)block.nUserId, block.nChair, szName);
-    if (n == BODY_ENTER_RANDOM) {
+    if (n == (int)sizeof(EnterGameRandomBody)) {
       memcpy(seat.record.szName, own.szName, sizeof(own.szName));
       memcpy(seat.record.szNickName, own.szNickName, sizeof(own.szNickName));
       seat.record.nPortrait = own.nPortrait;
@@ -170,11 +170,11 @@ void CServerTable::OnEnterGame(int nClient, const BYTE* p, int n, ServerReply& r
 }
 
 void CServerTable::OnReady(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_READY, p, n, BODY_HEAD, TRUE, reply)) return;
+  if (!CheckHead(nClient, REQUEST_READY, p, n, sizeof(HeadBody), TRUE, reply)) return;
   if (m_ePhase != PHASE_WAITING)
-    return (void)Refuse(nClient, REQ_READY, reply, REPLY_FAILED, "a round is running");
+    return (void)Refuse(nClient, REQUEST_READY, reply, REPLY_FAILED, "a round is running");
   Seat& seat = m_aSeats[m_mapClients[nClient].nChair];
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   if (seat.bReady) return;
   seat.bReady = TRUE;
   NotifyAll(NOTE_READY, p, n);
@@ -187,98 +187,100 @@ void CServerTable::OnReadyChecked(int nClient, const BYTE* p, int n, ServerReply
 
 void CServerTable::OnLeaveSeat(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!m_mapClients.count(nClient))
-    return (void)Refuse(nClient, REQ_LEAVE_SEAT, reply, REPLY_FAILED, "not entered");
-  if (!CheckBody(nClient, REQ_LEAVE_SEAT, n, BODY_LEAVE, reply)) return;
+    return (void)Refuse(nClient, REQUEST_LEAVE_SEAT, reply, REPLY_FAILED, "not entered");
+  if (!CheckBody(nClient, REQUEST_LEAVE_SEAT, n, sizeof(LeaveBody), reply)) return;
   const Client& client = m_mapClients[nClient];
   // Only the client's own leave is accepted: a client cannot take another user off the table.
   if ((DWORD)WordAt(p, 0) != client.dwUserId || (DWORD)WordAt(p, 28) != client.dwUserId ||
       WordAt(p, 12) != client.nChair || WordAt(p, 8) != m_nTableNo)
-    return (void)Refuse(nClient, REQ_LEAVE_SEAT, reply, REPLY_FAILED, "not the client's own leave");
-  reply.dwCode = REPLY_OK;
+    return (void)Refuse(nClient, REQUEST_LEAVE_SEAT, reply, REPLY_FAILED, "not the client's own leave");
+  reply.dwCode = REPLY_SUCCESS;
   Detach(nClient);
 }
 
 void CServerTable::OnAskLeave(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!m_mapClients.count(nClient))
-    return (void)Refuse(nClient, REQ_ASK_LEAVE, reply, REPLY_FAILED, "not entered");
-  if (!CheckBody(nClient, REQ_ASK_LEAVE, n, BODY_LEAVE, reply)) return;
+    return (void)Refuse(nClient, REQUEST_ASK_LEAVE, reply, REPLY_FAILED, "not entered");
+  if (!CheckBody(nClient, REQUEST_ASK_LEAVE, n, sizeof(LeaveBody), reply)) return;
   const Client& client = m_mapClients[nClient];
   if ((DWORD)WordAt(p, 0) != client.dwUserId)
-    return (void)Refuse(nClient, REQ_ASK_LEAVE, reply, REPLY_FAILED, "not the client's own");
-  reply.dwCode = !client.bLookOn && m_ePhase != PHASE_WAITING ? REPLY_LEAVE_REFUSED : REPLY_OK;
+    return (void)Refuse(nClient, REQUEST_ASK_LEAVE, reply, REPLY_FAILED, "not the client's own");
+  reply.dwCode = !client.bLookOn && m_ePhase != PHASE_WAITING ? (DWORD)REPLY_LEAVE_REFUSED
+                                                               : (DWORD)REPLY_SUCCESS;
 }
 
 void CServerTable::OnGameRunning(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_GAME_RUNNING, p, n, BODY_HEAD, FALSE, reply)) return;
-  reply.dwCode = m_ePhase != PHASE_WAITING ? REPLY_GAME_RUNNING : REPLY_OK;
+  if (!CheckHead(nClient, REQUEST_GAME_RUNNING, p, n, sizeof(HeadBody), FALSE, reply)) return;
+  reply.dwCode = m_ePhase != PHASE_WAITING ? (DWORD)REPLY_GAME_IS_RUNNING
+                                          : (DWORD)REPLY_SUCCESS;
 }
 
 void CServerTable::OnGameData(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_GAME_DATA, p, n, BODY_HEAD, FALSE, reply)) return;
-  reply.dwCode = REPLY_OK;
+  if (!CheckHead(nClient, REQUEST_GAME_DATA, p, n, sizeof(HeadBody), FALSE, reply)) return;
+  reply.dwCode = REPLY_SUCCESS;
   FillState(nClient, reply.payload);
 }
 
 void CServerTable::OnChat(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  SendChat(nClient, REQ_CHAT, p, n, reply);
+  SendChat(nClient, REQUEST_CHAT, p, n, reply);
 }
 
 void CServerTable::OnChatQuiet(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  SendChat(nClient, REQ_CHAT_QUIET, p, n, reply);
+  SendChat(nClient, REQUEST_CHAT_QUIET, p, n, reply);
 }
 
 // 201210 is shown by the sender itself, so the others get it; 201211 goes to everyone.
 void CServerTable::SendChat(int nClient, DWORD dwRequest, const BYTE* p, int n,
                             ServerReply& reply) {
-  if (!CheckHead(nClient, dwRequest, p, n, BODY_CHAT, FALSE, reply)) return;
-  BYTE abChat[BODY_CHAT];
+  if (!CheckHead(nClient, dwRequest, p, n, sizeof(ChatBody), FALSE, reply)) return;
+  BYTE abChat[sizeof(ChatBody)];
   memcpy(abChat, p, sizeof(abChat));
   memset(abChat + 16, 0, 32);  // the sender's machine id stays with the server
-  TerminateText(abChat + CHAT_TEXT_OFFSET, CHAT_TEXT_BYTES);
-  reply.dwCode = REPLY_OK;
-  NotifyAll(NOTE_CHAT, abChat, sizeof(abChat), dwRequest == REQ_CHAT_QUIET ? -1 : nClient);
+  TerminateText(abChat + offsetof(ChatBody, szText), sizeof(ChatBody::szText));
+  reply.dwCode = REPLY_SUCCESS;
+  NotifyAll(NOTE_CHAT, abChat, sizeof(abChat), dwRequest == REQUEST_CHAT_QUIET ? -1 : nClient);
 }
 
 void CServerTable::OnCallPlayer(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_CALL_PLAYER, p, n, BODY_CALL_PLAYER, FALSE, reply)) return;
+  if (!CheckHead(nClient, REQUEST_CALL_PLAYER, p, n, sizeof(CallPlayerBody), FALSE, reply)) return;
   DWORD dwCalled = (DWORD)WordAt(p, 16);
   BOOL bKnown = FALSE;
   for (const Seat& seat : m_aSeats) bKnown |= dwCalled != 0 && (DWORD)seat.record.nUserId == dwCalled;
   for (const std::pair<const int, Client>& entry : m_mapClients) bKnown |= entry.second.dwUserId == dwCalled;
   if (!bKnown)
-    return (void)Refuse(nClient, REQ_CALL_PLAYER, reply, REPLY_NO_OBJECT, "called user not here");
-  BYTE abCall[BODY_CALL_PLAYER];
+    return (void)Refuse(nClient, REQUEST_CALL_PLAYER, reply, REPLY_NO_OBJECT_TEXT, "called user not here");
+  BYTE abCall[sizeof(CallPlayerBody)];
   memcpy(abCall, p, sizeof(abCall));
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   NotifyAll(NOTE_CALL_PLAYER, abCall, sizeof(abCall));
 }
 
 void CServerTable::OnValue201180(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_VALUE_201180, p, n, BODY_VALUE_201180, FALSE, reply)) return;
-  reply.dwCode = REPLY_OK;
+  if (!CheckHead(nClient, REQUEST_VALUE_201180, p, n, sizeof(ValueBody), FALSE, reply)) return;
+  reply.dwCode = REPLY_SUCCESS;
 }
 
 void CServerTable::OnNetStats(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!m_mapClients.count(nClient))
-    return (void)Refuse(nClient, REQ_NET_STATS, reply, REPLY_FAILED, "not entered");
-  if (!CheckBody(nClient, REQ_NET_STATS, n, BODY_NET_STATS, reply)) return;
+    return (void)Refuse(nClient, REQUEST_NET_STATS, reply, REPLY_FAILED, "not entered");
+  if (!CheckBody(nClient, REQUEST_NET_STATS, n, sizeof(NetStatsBody), reply)) return;
   if ((DWORD)WordAt(p, 0) != m_mapClients[nClient].dwUserId)
-    return (void)Refuse(nClient, REQ_NET_STATS, reply, REPLY_FAILED, "not the client's own");
-  reply.dwCode = REPLY_OK;
+    return (void)Refuse(nClient, REQUEST_NET_STATS, reply, REPLY_FAILED, "not the client's own");
+  reply.dwCode = REPLY_SUCCESS;
 }
 
 // This stand-in has one table: there is nowhere to move to.
 void CServerTable::OnChangeTable(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_CHANGE_TABLE, p, n, BODY_HEAD, TRUE, reply)) return;
-  Refuse(nClient, REQ_CHANGE_TABLE, reply, REPLY_FAILED, "the stand-in has only one table");
+  if (!CheckHead(nClient, REQUEST_CHANGE_TABLE, p, n, sizeof(HeadBody), TRUE, reply)) return;
+  Refuse(nClient, REQUEST_CHANGE_TABLE, reply, REPLY_FAILED, "the stand-in has only one table");
 }
 
 void CServerTable::OnSafeBoxQuery(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  QuerySafeBox(nClient, REQ_SAFEBOX_QUERY, p, n, reply);
+  QuerySafeBox(nClient, REQUEST_SAFEBOX_QUERY, p, n, reply);
 }
 
 void CServerTable::OnSafeBoxQuery2(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  QuerySafeBox(nClient, REQ_SAFEBOX_QUERY2, p, n, reply);
+  QuerySafeBox(nClient, REQUEST_SAFEBOX_QUERY2, p, n, reply);
 }
 
 // The safe box's silver and the game's silver; 32 bytes for 200040, 24 for 200043.
@@ -286,22 +288,22 @@ void CServerTable::QuerySafeBox(int nClient, DWORD dwRequest, const BYTE* p, int
                                 ServerReply& reply) {
   if (!m_mapClients.count(nClient))
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not entered");
-  if (!CheckBody(nClient, dwRequest, n, BODY_SAFEBOX_QUERY, reply)) return;
+  if (!CheckBody(nClient, dwRequest, n, sizeof(SafeBoxQueryBody), reply)) return;
   DWORD dwUser = m_mapClients[nClient].dwUserId;
   if ((DWORD)WordAt(p, 0) != dwUser)
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not the client's own");
   const Account& account = m_mapAccounts[dwUser];
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   PutWords(reply.payload, {account.nSafeBox, account.nSilver},
-           dwRequest == REQ_SAFEBOX_QUERY ? 32 : 24);
+           dwRequest == REQUEST_SAFEBOX_QUERY ? SAFEBOX_QUERY_OUT_BYTES : SAFEBOX_QUERY2_OUT_BYTES);
 }
 
 void CServerTable::OnDeposit(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  TransferSilver(nClient, REQ_SAFEBOX_DEPOSIT, p, n, reply);
+  TransferSilver(nClient, REQUEST_SAFEBOX_DEPOSIT, p, n, reply);
 }
 
 void CServerTable::OnWithdraw(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  TransferSilver(nClient, REQ_SAFEBOX_WITHDRAW, p, n, reply);
+  TransferSilver(nClient, REQUEST_SAFEBOX_WITHDRAW, p, n, reply);
 }
 
 // Silver from the game into the safe box (200042) or back (200041). The stand-in keeps no
@@ -310,9 +312,9 @@ void CServerTable::TransferSilver(int nClient, DWORD dwRequest, const BYTE* p, i
                                   ServerReply& reply) {
   if (!m_mapClients.count(nClient))
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not entered");
-  if (!CheckBody(nClient, dwRequest, n, BODY_SAFEBOX_TRANSFER, reply)) return;
+  if (!CheckBody(nClient, dwRequest, n, sizeof(SafeBoxTransferBody), reply)) return;
   const Client& client = m_mapClients[nClient];
-  BOOL bDeposit = dwRequest == REQ_SAFEBOX_DEPOSIT;
+  BOOL bDeposit = dwRequest == REQUEST_SAFEBOX_DEPOSIT;
   if ((DWORD)WordAt(p, 0) != client.dwUserId || WordAt(p, 12) != m_nTableNo ||
       WordAt(p, 16) != client.nChair || client.bLookOn || WordAt(p, 84) != (bDeposit ? 1 : 0))
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not the client's own seat");
@@ -330,7 +332,7 @@ void CServerTable::TransferSilver(int nClient, DWORD dwRequest, const BYTE* p, i
   account.nSilver += bDeposit ? -nAmount : nAmount;
   account.nSafeBox += bDeposit ? nAmount : -nAmount;
   seat.record.nSilver = account.nSilver;
-  reply.dwCode = REPLY_OK;
+  reply.dwCode = REPLY_SUCCESS;
   SafeBoxNotice note = {seat.record.nUserId, client.nChair, bDeposit ? 2 : 1, nAmount,
                         account.nSilver, 0};
   NotifyAll(NOTE_SAFEBOX, &note, sizeof(note));

@@ -20,9 +20,9 @@ protected:
     ASSERT_TRUE(m_player.Connect(m_pServer->GetPort()));
     ASSERT_TRUE(m_looker.Connect(m_pServer->GetPort()));
     TestMessage r;
-    ASSERT_TRUE(m_player.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
+    ASSERT_TRUE(m_player.Request(REQUEST_ENTER_GAME, EnterBody(kUser, 0), &r));
     ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
-    ASSERT_TRUE(m_looker.Request(REQ_ENTER_GAME, EnterBody(kLooker, 0, 1), &r));
+    ASSERT_TRUE(m_looker.Request(REQUEST_ENTER_GAME, EnterBody(kLooker, 0, 1), &r));
     ASSERT_EQ((DWORD)REPLY_ENTERED_STATE, r.dwWord1);
     EXPECT_TRUE(r.payload.empty()) << "no game runs yet";
   }
@@ -46,18 +46,18 @@ TEST_F(FrameworkRequests, RepliesBetweenRounds) {
     DWORD dwCode;
     size_t nPayload;
   } aRows[] = {
-      {"game running", REQ_GAME_RUNNING, HeadBody(kUser, 0), REPLY_OK, 0},
-      {"game data", REQ_GAME_DATA, HeadBody(kUser, 0), REPLY_OK, sizeof(GameStateRecord)},
-      {"ask to leave", REQ_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, BODY_LEAVE), REPLY_OK, 0},
-      {"safe box", REQ_SAFEBOX_QUERY, Words({kUser}, BODY_SAFEBOX_QUERY), REPLY_OK, 32},
-      {"safe box 2", REQ_SAFEBOX_QUERY2, Words({kUser}, BODY_SAFEBOX_QUERY), REPLY_OK, 24},
-      {"change table", REQ_CHANGE_TABLE, HeadBody(kUser, 0), REPLY_FAILED, 0},
-      {"random table", REQ_RANDOM_TABLE, HeadBody(kUser, 0), REPLY_FAILED, 0},
-      {"value 201180", REQ_VALUE_201180, HeadBody(kUser, 0, BODY_VALUE_201180), REPLY_OK, 0},
-      {"network statistics", REQ_NET_STATS, Words({kUser, 20, 30}, BODY_NET_STATS), REPLY_OK, 0},
-      {"another user's head", REQ_GAME_DATA, HeadBody(kUser + 1, 0), REPLY_FAILED, 0},
-      {"another chair's head", REQ_GAME_DATA, HeadBody(kUser, 2), REPLY_FAILED, 0},
-      {"another user's leave", REQ_LEAVE_SEAT, Words({kLooker, kRoom, kTable, 0, 1, kTable, 0, kUser}, BODY_LEAVE), REPLY_FAILED, 0},
+      {"game running", REQUEST_GAME_RUNNING, MakeHeadBody(kUser, 0), REPLY_SUCCESS, 0},
+      {"game data", REQUEST_GAME_DATA, MakeHeadBody(kUser, 0), REPLY_SUCCESS, sizeof(GameStateRecord)},
+      {"ask to leave", REQUEST_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, sizeof(LeaveBody)), REPLY_SUCCESS, 0},
+      {"safe box", REQUEST_SAFEBOX_QUERY, Words({kUser}, sizeof(SafeBoxQueryBody)), REPLY_SUCCESS, 32},
+      {"safe box 2", REQUEST_SAFEBOX_QUERY2, Words({kUser}, sizeof(SafeBoxQueryBody)), REPLY_SUCCESS, 24},
+      {"change table", REQUEST_CHANGE_TABLE, MakeHeadBody(kUser, 0), REPLY_FAILED, 0},
+      {"random table", REQUEST_RANDOM_TABLE, MakeHeadBody(kUser, 0), REPLY_FAILED, 0},
+      {"value 201180", REQUEST_VALUE_201180, MakeHeadBody(kUser, 0, sizeof(ValueBody)), REPLY_SUCCESS, 0},
+      {"network statistics", REQUEST_NET_STATS, Words({kUser, 20, 30}, sizeof(NetStatsBody)), REPLY_SUCCESS, 0},
+      {"another user's head", REQUEST_GAME_DATA, MakeHeadBody(kUser + 1, 0), REPLY_FAILED, 0},
+      {"another chair's head", REQUEST_GAME_DATA, MakeHeadBody(kUser, 2), REPLY_FAILED, 0},
+      {"another user's leave", REQUEST_LEAVE_SEAT, Words({kLooker, kRoom, kTable, 0, 1, kTable, 0, kUser}, sizeof(LeaveBody)), REPLY_FAILED, 0},
       {"a call outside the calling", REQ_CALL_TRUMP, CallBody(kUser, 0, 1, 1), REPLY_FAILED, 0},
       {"an exit answer of 2", REQ_EXIT_ANSWER, Words({kUser, kRoom, kTable, 0, kLooker, 2}, BODY_EXIT_ANSWER), REPLY_FAILED, 0},
       {"unknown id", 987654, {}, REPLY_UNSUPPORTED, 0},
@@ -72,71 +72,71 @@ TEST_F(FrameworkRequests, RepliesBetweenRounds) {
 TEST_F(FrameworkRequests, ChatCallsAndSafeBoxReachTheTable) {
   TestMessage r, note;
   // 201210 is echoed by the sender itself: only the others receive it; the text is cut.
-  std::vector<BYTE> chat = HeadBody(kUser, 0, BODY_CHAT);
-  memset(chat.data() + CHAT_TEXT_OFFSET, 'x', BODY_CHAT - CHAT_TEXT_OFFSET);
+  std::vector<BYTE> chat = MakeHeadBody(kUser, 0, sizeof(ChatBody));
+  memset(chat.data() + offsetof(ChatBody, szText), 'x', sizeof(ChatBody) - offsetof(ChatBody, szText));
   memset(chat.data() + 16, 'm', 32);
-  ASSERT_TRUE(m_player.Send(REQ_CHAT, chat));
+  ASSERT_TRUE(m_player.Send(REQUEST_CHAT, chat));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_CHAT, note, 2000));
-  EXPECT_EQ(61u, strnlen((const char*)note.payload.data() + CHAT_TEXT_OFFSET, 80));
+  EXPECT_EQ(61u, strnlen((const char*)note.payload.data() + offsetof(ChatBody, szText), 80));
   EXPECT_EQ(0, note.Word(16)) << "the machine id is not passed on";
-  ASSERT_TRUE(m_player.Send(REQ_CHAT_QUIET, chat));
+  ASSERT_TRUE(m_player.Send(REQUEST_CHAT_QUIET, chat));
   EXPECT_TRUE(m_player.WaitFor(NOTE_CHAT, note, 2000)) << "201211 reaches the sender too";
 
-  std::vector<BYTE> call = Words({kLooker, kRoom, kTable, 0, kUser, 0}, BODY_CALL_PLAYER);
-  call = Words({kUser, kRoom, kTable, 0, kLooker, 0}, BODY_CALL_PLAYER);
-  ASSERT_TRUE(m_player.Send(REQ_CALL_PLAYER, call));
+  std::vector<BYTE> call = Words({kLooker, kRoom, kTable, 0, kUser, 0}, sizeof(CallPlayerBody));
+  call = Words({kUser, kRoom, kTable, 0, kLooker, 0}, sizeof(CallPlayerBody));
+  ASSERT_TRUE(m_player.Send(REQUEST_CALL_PLAYER, call));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_CALL_PLAYER, note, 2000));
   EXPECT_EQ(kLooker, note.Word(16));
 
   // Silver into the safe box and back.
-  std::vector<BYTE> deposit = Words({kUser, 0, kRoom, kTable, 0, 300}, BODY_SAFEBOX_TRANSFER);
+  std::vector<BYTE> deposit = Words({kUser, 0, kRoom, kTable, 0, 300}, sizeof(SafeBoxTransferBody));
   PutWord(deposit, 84, 1);
-  EXPECT_EQ((DWORD)REPLY_OK, Code(m_player, REQ_SAFEBOX_DEPOSIT, deposit));
+  EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_player, REQUEST_SAFEBOX_DEPOSIT, deposit));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_SAFEBOX, note, 2000));
   EXPECT_EQ(2, note.Word(8));
   EXPECT_EQ(300, note.Word(12));
   EXPECT_EQ(10000 - 300, note.Word(16));
-  Code(m_player, REQ_SAFEBOX_QUERY, Words({kUser}, BODY_SAFEBOX_QUERY), &r);
+  Code(m_player, REQUEST_SAFEBOX_QUERY, Words({kUser}, sizeof(SafeBoxQueryBody)), &r);
   EXPECT_EQ(5300, r.Word(0));
   PutWord(deposit, 20, 100000);
-  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQ_SAFEBOX_DEPOSIT, deposit));
-  std::vector<BYTE> withdraw = Words({kUser, 0, kRoom, kTable, 0, 5300}, BODY_SAFEBOX_TRANSFER);
-  EXPECT_EQ((DWORD)REPLY_OK, Code(m_player, REQ_SAFEBOX_WITHDRAW, withdraw));
-  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQ_SAFEBOX_WITHDRAW, withdraw));
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQUEST_SAFEBOX_DEPOSIT, deposit));
+  std::vector<BYTE> withdraw = Words({kUser, 0, kRoom, kTable, 0, 5300}, sizeof(SafeBoxTransferBody));
+  EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
 
   // The connection states of the chairs go to the one who asks.
-  EXPECT_EQ((DWORD)REPLY_OK, Code(m_looker, REQ_CONNECTIONS, HeadBody(kLooker, 0, BODY_CONNECTIONS)));
+  EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_looker, REQ_CONNECTIONS, MakeHeadBody(kLooker, 0, BODY_CONNECTIONS)));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_CONNECTIONS, note, 2000));
   for (int c = 0; c < 4; ++c) EXPECT_EQ(0, note.Word(16 + 4 * c));
 }
 
 TEST_F(FrameworkRequests, DuringARoundLookOnAndLeaving) {
   TestMessage r, note;
-  ASSERT_TRUE(m_player.Send(REQ_READY, HeadBody(kUser, 0)));
+  ASSERT_TRUE(m_player.Send(REQUEST_READY, MakeHeadBody(kUser, 0)));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_READY, note, 2000));
   EXPECT_EQ(kUser, note.Word(0));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_ROUND_START, note, 2000));
   GameStartRecord start;
   memcpy(&start, note.payload.data(), sizeof(start));
   for (int id : start.anHand) EXPECT_EQ(-1, id) << "a looker-on sees no hand unasked";
-  EXPECT_EQ((DWORD)REPLY_GAME_RUNNING, Code(m_player, REQ_GAME_RUNNING, HeadBody(kUser, 0)));
+  EXPECT_EQ((DWORD)REPLY_GAME_IS_RUNNING, Code(m_player, REQUEST_GAME_RUNNING, MakeHeadBody(kUser, 0)));
   EXPECT_EQ((DWORD)REPLY_LEAVE_REFUSED,
-            Code(m_player, REQ_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, BODY_LEAVE)));
+            Code(m_player, REQUEST_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, sizeof(LeaveBody))));
   EXPECT_EQ((DWORD)REPLY_PLAYING_NO_TRANSFER,
-            Code(m_player, REQ_SAFEBOX_DEPOSIT, Words({kUser, 0, kRoom, kTable, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, BODY_SAFEBOX_TRANSFER)));
+            Code(m_player, REQUEST_SAFEBOX_DEPOSIT, Words({kUser, 0, kRoom, kTable, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, sizeof(SafeBoxTransferBody))));
 
   // The looker-on asks, the player allows: both hear it and the looker-on gets the hand.
-  ASSERT_TRUE(m_looker.Send(REQ_ASK_SEE_CARDS, HeadBody(kLooker, 0)));
+  ASSERT_TRUE(m_looker.Send(REQ_ASK_SEE_CARDS, MakeHeadBody(kLooker, 0)));
   ASSERT_TRUE(m_player.WaitFor(NOTE_ASK_SEE_CARDS, note, 2000));
   EXPECT_EQ(kLooker, note.Word(0));
-  EXPECT_EQ((DWORD)REPLY_OK,
+  EXPECT_EQ((DWORD)REPLY_SUCCESS,
             Code(m_player, REQ_ANSWER_LOOK_ON, Words({kUser, kRoom, kTable, 0, kLooker, 1}, BODY_LOOK_ANSWER)));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_LOOK_PERMISSION, note, 2000));
   EXPECT_EQ(1, note.Word(20));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_WATCHED_HAND, note, 2000));
   EXPECT_EQ(0, note.Word(4));
   EXPECT_EQ(54, note.Word(8));
-  Code(m_looker, REQ_GAME_DATA, HeadBody(kLooker, 0), &r);
+  Code(m_looker, REQUEST_GAME_DATA, MakeHeadBody(kLooker, 0), &r);
   ASSERT_EQ(sizeof(GameStateRecord), r.payload.size());
   GameStateRecord state;
   memcpy(&state, r.payload.data(), sizeof(state));
@@ -144,7 +144,7 @@ TEST_F(FrameworkRequests, DuringARoundLookOnAndLeaving) {
   EXPECT_NE(-1, state.anHand[0]) << "allowed: the looker-on's state shows the hand";
 
   // An exit request goes to the others as it came.
-  std::vector<BYTE> exitBody = HeadBody(kUser, 0, BODY_EXIT);
+  std::vector<BYTE> exitBody = MakeHeadBody(kUser, 0, BODY_EXIT);
   memset(exitBody.data() + 16, 'r', EXIT_REASON_BYTES);
   ASSERT_TRUE(m_player.Send(REQ_EXIT, exitBody));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_EXIT, note, 2000));
@@ -208,8 +208,8 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
     CTestClient client(TestKey());
     ASSERT_TRUE(client.Connect(server.GetPort()));
     TestMessage r;
-    ASSERT_TRUE(client.Request(REQ_VERSION, {}, &r));
-    ASSERT_TRUE(client.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
+    ASSERT_TRUE(client.Request(REQUEST_CHECK_VERSION, {}, &r));
+    ASSERT_TRUE(client.Request(REQUEST_ENTER_GAME, EnterBody(kUser, 0), &r));
   }
   std::ifstream in(strLog);
   std::stringstream text;
@@ -275,12 +275,12 @@ TEST(Rejoin, APlayerComesBackIntoTheRunningRound) {
   ASSERT_TRUE(a.Connect(server.GetPort()));
   ASSERT_TRUE(b.Connect(server.GetPort()));
   TestMessage r, note;
-  ASSERT_TRUE(a.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &r));
-  ASSERT_TRUE(b.Request(REQ_ENTER_GAME, EnterBody(2002, 1), &r));
+  ASSERT_TRUE(a.Request(REQUEST_ENTER_GAME, EnterBody(kUser, 0), &r));
+  ASSERT_TRUE(b.Request(REQUEST_ENTER_GAME, EnterBody(2002, 1), &r));
   ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
   EXPECT_EQ(60u + 4 * sizeof(LobbyPlayerRecord), r.payload.size()) << "no game runs yet";
-  ASSERT_TRUE(a.Send(REQ_READY, HeadBody(kUser, 0)));
-  ASSERT_TRUE(b.Send(REQ_READY, HeadBody(2002, 1)));
+  ASSERT_TRUE(a.Send(REQUEST_READY, MakeHeadBody(kUser, 0)));
+  ASSERT_TRUE(b.Send(REQUEST_READY, MakeHeadBody(2002, 1)));
   ASSERT_TRUE(a.WaitFor(NOTE_ROUND_START, note, 2000));
   ASSERT_TRUE(b.WaitFor(NOTE_ROUND_START, note, 2000));
   ASSERT_TRUE(a.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, 0, 0), &r));
@@ -296,7 +296,7 @@ TEST(Rejoin, APlayerComesBackIntoTheRunningRound) {
 
   CTestClient b2(TestKey());
   ASSERT_TRUE(b2.Connect(server.GetPort()));
-  ASSERT_TRUE(b2.Request(REQ_ENTER_GAME, EnterBody(2002, 1), &r));
+  ASSERT_TRUE(b2.Request(REQUEST_ENTER_GAME, EnterBody(2002, 1), &r));
   ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, r.dwWord1);
   size_t nSeats = 60 + 4 * sizeof(LobbyPlayerRecord);
   ASSERT_EQ(nSeats + sizeof(GameStateRecord), r.payload.size());

@@ -25,22 +25,22 @@ std::vector<BYTE> Req(CTestClient& c, DWORD dwId, const std::vector<BYTE>& body)
 
 const RawCase kRawCases[] = {
     {"enter body cut short",
-     [](CTestClient& c) { return Req(c, REQ_ENTER_GAME, std::vector<BYTE>(50, 0)); },
+     [](CTestClient& c) { return Req(c, REQUEST_ENTER_GAME, std::vector<BYTE>(50, 0)); },
      REPLY_CODE, REPLY_FAILED, TRUE},
     {"enter chair out of range",
-     [](CTestClient& c) { return Req(c, REQ_ENTER_GAME, EnterBody(2001, 9)); }, REPLY_CODE,
+     [](CTestClient& c) { return Req(c, REQUEST_ENTER_GAME, EnterBody(2001, 9)); }, REPLY_CODE,
      REPLY_ENTER_FAILED, TRUE},
     {"enter negative chair",
-     [](CTestClient& c) { return Req(c, REQ_ENTER_GAME, EnterBody(2001, -1)); }, REPLY_CODE,
+     [](CTestClient& c) { return Req(c, REQUEST_ENTER_GAME, EnterBody(2001, -1)); }, REPLY_CODE,
      REPLY_ENTER_FAILED, TRUE},
     {"enter a taken chair",
-     [](CTestClient& c) { return Req(c, REQ_ENTER_GAME, EnterBody(2001, 0)); }, REPLY_CODE,
+     [](CTestClient& c) { return Req(c, REQUEST_ENTER_GAME, EnterBody(2001, 0)); }, REPLY_CODE,
      REPLY_ENTER_FAILED, TRUE},
     {"enter as a bot's user id",
-     [](CTestClient& c) { return Req(c, REQ_ENTER_GAME, EnterBody((int)FIRST_BOT_USER_ID, 2, 1)); },
+     [](CTestClient& c) { return Req(c, REQUEST_ENTER_GAME, EnterBody((int)FIRST_BOT_USER_ID, 2, 1)); },
      REPLY_CODE, REPLY_ENTER_FAILED, TRUE},
     {"ready before entering",
-     [](CTestClient& c) { return Req(c, REQ_READY, HeadBody(2001, 1)); }, REPLY_CODE,
+     [](CTestClient& c) { return Req(c, REQUEST_READY, MakeHeadBody(2001, 1)); }, REPLY_CODE,
      REPLY_FAILED, TRUE},
     {"play before entering with an oversized count",
      [](CTestClient& c) {
@@ -52,11 +52,11 @@ const RawCase kRawCases[] = {
     {"unknown request id", [](CTestClient& c) { return Req(c, 123456, {}); }, REPLY_CODE,
      REPLY_UNSUPPORTED, TRUE},
     {"version check with a body",
-     [](CTestClient& c) { return Req(c, REQ_VERSION, std::vector<BYTE>(4, 0)); }, REPLY_CODE,
+     [](CTestClient& c) { return Req(c, REQUEST_CHECK_VERSION, std::vector<BYTE>(4, 0)); }, REPLY_CODE,
      REPLY_FAILED, TRUE},
     {"bad CRC",
      [](CTestClient& c) {
-       std::vector<BYTE> bytes = Req(c, REQ_VERSION, {});
+       std::vector<BYTE> bytes = Req(c, REQUEST_CHECK_VERSION, {});
        bytes.back() ^= 0x40;
        return bytes;
      },
@@ -75,7 +75,7 @@ const RawCase kRawCases[] = {
        std::vector<BYTE> bytes = Words({6}, 4);
        const char szHello[] = "Hello";
        bytes.insert(bytes.end(), szHello, szHello + 6);
-       std::vector<BYTE> req = Req(c, REQ_VERSION, {});
+       std::vector<BYTE> req = Req(c, REQUEST_CHECK_VERSION, {});
        bytes.insert(bytes.end(), req.begin(), req.end());
        return bytes;
      },
@@ -122,8 +122,8 @@ TEST(HostileClient, SpoiledRequestsNeverStallTheTable) {
   CTestClient late(TestKey());
   ASSERT_TRUE(late.Connect(server.GetPort()));
   TestMessage reply;
-  ASSERT_TRUE(late.Request(REQ_VERSION, {}, &reply));
-  EXPECT_EQ((DWORD)REPLY_OK, reply.dwWord1);
+  ASSERT_TRUE(late.Request(REQUEST_CHECK_VERSION, {}, &reply));
+  EXPECT_EQ((DWORD)REPLY_SUCCESS, reply.dwWord1);
 }
 
 // A second person at the table sends plays the rules must refuse, then walks away in the
@@ -137,10 +137,10 @@ TEST(HostileClient, BadPlaysAreRefusedAndTheRoundGoesOn) {
   CScriptedPlayer player(client);
   player.m_bBotsOnly = false;
   TestMessage reply;
-  ASSERT_TRUE(hostile.Request(REQ_ENTER_GAME, EnterBody(2002, 1), &reply));
+  ASSERT_TRUE(hostile.Request(REQUEST_ENTER_GAME, EnterBody(2002, 1), &reply));
   ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, reply.dwWord1);
   ASSERT_NO_FATAL_FAILURE(player.Enter());
-  ASSERT_TRUE(hostile.Send(REQ_READY, HeadBody(2002, 1)));
+  ASSERT_TRUE(hostile.Send(REQUEST_READY, MakeHeadBody(2002, 1)));
   bool bAttacked = false;
   // The hostile player runs on its own thread: it passes the call like a client, waits for
   // its turn, attacks, and goes.
@@ -173,8 +173,8 @@ TEST(HostileClient, BadPlaysAreRefusedAndTheRoundGoesOn) {
         {"a chair out of range", REQ_PLAY_CARDS, PlayBody(2002, 1, {nHeld}, 7)},
         {"the play for a chair whose clock runs", REQ_PLAY_CARDS, PlayBody(2002, 1, {}, 3)},
         {"a call after the calling", REQ_CALL_TRUMP, CallBody(2002, 1, nHeld, 1)},
-        {"a chat cut short", REQ_CHAT, HeadBody(2002, 1, 100)},
-        {"a ready in the middle of a round", REQ_READY, HeadBody(2002, 1)},
+        {"a chat cut short", REQUEST_CHAT, MakeHeadBody(2002, 1, 100)},
+        {"a ready in the middle of a round", REQUEST_READY, MakeHeadBody(2002, 1)},
     };
     for (BadPlay& bad : aBad) {
       ASSERT_TRUE(hostile.Request(bad.dwId, bad.body, &r)) << bad.pszName;

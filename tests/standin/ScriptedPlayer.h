@@ -28,11 +28,11 @@ public:
 
   void Enter() {
     TestMessage reply;
-    ASSERT_TRUE(m_client.Request(REQ_VERSION, {}, &reply));
-    ASSERT_EQ((DWORD)REPLY_OK, reply.dwWord1);
+    ASSERT_TRUE(m_client.Request(REQUEST_CHECK_VERSION, {}, &reply));
+    ASSERT_EQ((DWORD)REPLY_SUCCESS, reply.dwWord1);
     EXPECT_EQ(1, reply.Word(0));
     EXPECT_EQ(3, reply.Word(4));
-    ASSERT_TRUE(m_client.Request(REQ_ENTER_GAME, EnterBody(kUser, 0), &reply));
+    ASSERT_TRUE(m_client.Request(REQUEST_ENTER_GAME, EnterBody(kUser, 0), &reply));
     ASSERT_EQ((DWORD)REPLY_ENTERED_SEATS, reply.dwWord1);
     ASSERT_EQ(4, reply.Word(8));
     ASSERT_EQ(60u + 4 * sizeof(LobbyPlayerRecord), reply.payload.size());
@@ -106,7 +106,7 @@ public:
       ++m_nFailedThrows;
       ASSERT_TRUE(m_client.Request(REQ_PLAY_CARDS, PlayBody(kUser, 0, forced), &reply));
     }
-    ASSERT_EQ((DWORD)REPLY_OK, reply.dwWord1);
+    ASSERT_EQ((DWORD)REPLY_SUCCESS, reply.dwWord1);
   }
 
   void OnPlayed(const TestMessage& m) {
@@ -201,7 +201,7 @@ public:
     m_nTrickPlays = 0;
     m_bTriedThrow = false;
     for (int c = 0; c < 4; ++c) m_anLeft[c] = 54, m_anTrickPoints[c] = 0;
-    ASSERT_TRUE(m_client.Send(REQ_READY, HeadBody(kUser, 0)));
+    ASSERT_TRUE(m_client.Send(REQUEST_READY, MakeHeadBody(kUser, 0)));
     TestMessage m;
     ASSERT_TRUE(m_client.WaitFor(NOTE_ROUND_START, m, 5000));
     ASSERT_EQ(sizeof(GameStartRecord), m.payload.size());
@@ -229,10 +229,10 @@ public:
     usleep(30 * 1000);
     if (anCount[nBest] > 0) {
       ASSERT_TRUE(m_client.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, anCard[nBest], anCount[nBest]), &reply));
-      EXPECT_TRUE(reply.dwWord1 == REPLY_OK || reply.dwWord1 == REPLY_FAILED);
+      EXPECT_TRUE(reply.dwWord1 == REPLY_SUCCESS || reply.dwWord1 == REPLY_FAILED);
     }
     ASSERT_TRUE(m_client.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, 0, 0), &reply));
-    EXPECT_EQ((DWORD)REPLY_OK, reply.dwWord1);
+    EXPECT_EQ((DWORD)REPLY_SUCCESS, reply.dwWord1);
     ASSERT_TRUE(m_client.WaitFor(NOTE_CALL_ENDED, m, 5000));
     m_nBanker = m.Word(0);
     m_nTrump = m.Word(12);

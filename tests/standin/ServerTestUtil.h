@@ -5,6 +5,8 @@
 #include "standin/server/GameServer.h"
 #include "TestClient.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -51,18 +53,25 @@ private:
 const int kTable = 5;
 const int kRoom = 12;
 
+// An enter-game block of the test room and table; the fields are the framework's.
 inline std::vector<BYTE> EnterBody(int nUser, int nChair, int nLookOn = 0) {
-  std::vector<BYTE> body(BODY_ENTER, 0);
-  PutWord(body, 0, nUser);
-  PutWord(body, 12, kRoom);
-  PutWord(body, 16, kTable);
-  PutWord(body, 20, nChair);
-  PutWord(body, 56, nLookOn);
-  return body;
+  EnterGameBlock block = {};
+  block.nUserId = nUser;
+  block.nRoomId = kRoom;
+  block.nTableNo = kTable;
+  block.nChair = nChair;
+  block.nLookOn = nLookOn;
+  const BYTE* pBytes = (const BYTE*)&block;
+  return std::vector<BYTE>(pBytes, pBytes + sizeof(block));
 }
 
-inline std::vector<BYTE> HeadBody(int nUser, int nChair, int nSize = BODY_HEAD) {
-  return Words({nUser, kRoom, kTable, nChair}, nSize);
+// The framework's request head of the test room and table, zero-filled to nSize bytes: the
+// whole body of the head-only requests, and the start of the game's bodies.
+inline std::vector<BYTE> MakeHeadBody(int nUser, int nChair, int nSize = sizeof(HeadBody)) {
+  RequestHead head = {nUser, kRoom, kTable, nChair};
+  std::vector<BYTE> body(nSize, 0);
+  memcpy(body.data(), &head, std::min((size_t)nSize, sizeof(head)));
+  return body;
 }
 
 inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>& ids,
@@ -81,7 +90,7 @@ inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>&
 }
 
 inline std::vector<BYTE> CallBody(int nUser, int nChair, int nCard, int nCount) {
-  std::vector<BYTE> body = HeadBody(nUser, nChair, BODY_CALL_TRUMP);
+  std::vector<BYTE> body = MakeHeadBody(nUser, nChair, BODY_CALL_TRUMP);
   PutWord(body, 16, nCount ? nCard : 0);
   PutWord(body, 20, nCount ? GetCardSuit(nCard) : 0);
   PutWord(body, 24, nCount ? GetCardRank(nCard) : 0);
