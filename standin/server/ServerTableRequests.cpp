@@ -5,18 +5,10 @@
 
 namespace {
 
-int32_t WordAt(const BYTE* p, int nOffset) { return (int32_t)ReadLe32(p + nOffset); }
-
 void PutWords(std::vector<BYTE>& out, std::initializer_list<int32_t> words, int nSize) {
   out.assign(nSize, 0);
   int i = 0;
   for (int32_t w : words) WriteLe32(out.data() + 4 * i++, (uint32_t)w);
-}
-
-// A fixed text field from a client: at most nBytes - 1 bytes and a NUL, so a text without
-// its terminator is never read past the field.
-void TerminateText(BYTE* p, int nBytes) {
-  p[nBytes - 1] = 0;
 }
 
 }  // namespace
@@ -46,13 +38,15 @@ BOOL CServerTable::CheckHead(int nClient, DWORD dwRequest, const BYTE* p, int nL
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not entered");
   if (!CheckBody(nClient, dwRequest, nLength, nExpected, reply)) return FALSE;
   const Client& client = it->second;
-  if ((DWORD)WordAt(p, 0) != client.dwUserId)
+  RequestHead head;
+  memcpy(&head, p, sizeof(head));
+  if ((DWORD)head.nUserId != client.dwUserId)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "user id is not the client's own");
-  if (WordAt(p, 4) != client.nRoomId)
+  if (head.nRoomId != client.nRoomId)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "room is not the client's room");
-  if (WordAt(p, 8) != m_nTableNo)
+  if (head.nTableNo != m_nTableNo)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "table is not the client's table");
-  if (WordAt(p, 12) != client.nChair)
+  if (head.nChair != client.nChair)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "chair is not the client's own");
   if (bPlayerOnly && client.bLookOn)
     return Refuse(nClient, dwRequest, reply, REPLY_FAILED, "a looker-on may not do this");
@@ -190,9 +184,11 @@ void CServerTable::OnLeaveSeat(int nClient, const BYTE* p, int n, ServerReply& r
     return (void)Refuse(nClient, REQUEST_LEAVE_SEAT, reply, REPLY_FAILED, "not entered");
   if (!CheckBody(nClient, REQUEST_LEAVE_SEAT, n, sizeof(LeaveBody), reply)) return;
   const Client& client = m_mapClients[nClient];
+  LeaveBody leave;
+  memcpy(&leave, p, sizeof(leave));
   // Only the client's own leave is accepted: a client cannot take another user off the table.
-  if ((DWORD)WordAt(p, 0) != client.dwUserId || (DWORD)WordAt(p, 28) != client.dwUserId ||
-      WordAt(p, 12) != client.nChair || WordAt(p, 8) != m_nTableNo)
+  if ((DWORD)leave.nUserId != client.dwUserId || (DWORD)leave.nOwnUserId != client.dwUserId ||
+      leave.nChair != client.nChair || leave.nTableNo != m_nTableNo)
     return (void)Refuse(nClient, REQUEST_LEAVE_SEAT, reply, REPLY_FAILED, "not the client's own leave");
   reply.dwCode = REPLY_SUCCESS;
   Detach(nClient);
@@ -203,7 +199,9 @@ void CServerTable::OnAskLeave(int nClient, const BYTE* p, int n, ServerReply& re
     return (void)Refuse(nClient, REQUEST_ASK_LEAVE, reply, REPLY_FAILED, "not entered");
   if (!CheckBody(nClient, REQUEST_ASK_LEAVE, n, sizeof(LeaveBody), reply)) return;
   const Client& client = m_mapClients[nClient];
-  if ((DWORD)WordAt(p, 0) != client.dwUserId)
+  LeaveBody leave;
+  memcpy(&leave, p, sizeof(leave));
+  if ((DWORD)leave.nUserId != client.dwUserId)
     return (void)Refuse(nClient, REQUEST_ASK_LEAVE, reply, REPLY_FAILED, "not the client's own");
   reply.dwCode = !client.bLookOn && m_ePhase != PHASE_WAITING ? (DWORD)REPLY_LEAVE_REFUSED
                                                                : (DWORD)REPLY_SUCCESS;
@@ -233,26 +231,27 @@ void CServerTable::OnChatQuiet(int nClient, const BYTE* p, int n, ServerReply& r
 void CServerTable::SendChat(int nClient, DWORD dwRequest, const BYTE* p, int n,
                             ServerReply& reply) {
   if (!CheckHead(nClient, dwRequest, p, n, sizeof(ChatBody), FALSE, reply)) return;
-  BYTE abChat[sizeof(ChatBody)];
-  memcpy(abChat, p, sizeof(abChat));
-  memset(abChat + 16, 0, 32);  // the sender's machine id stays with the server
-  TerminateText(abChat + offsetof(ChatBody, szText), sizeof(ChatBody::szText));
+  ChatBody chat;
+  memcpy(&chat, p, sizeof(chat));
+  memset(chat.szMachineId, 0, sizeof(chat.szMachineId));  // stays with the server
+  // A text without its NUL is cut at the field's end, so no reader runs past it.
+  chat.szText[sizeof(chat.szText) - 1] = 0;
   reply.dwCode = REPLY_SUCCESS;
-  NotifyAll(NOTE_CHAT, abChat, sizeof(abChat), dwRequest == REQUEST_CHAT_QUIET ? -1 : nClient);
+  NotifyAll(NOTE_CHAT, &chat, sizeof(chat), dwRequest == REQUEST_CHAT_QUIET ? -1 : nClient);
 }
 
 void CServerTable::OnCallPlayer(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!CheckHead(nClient, REQUEST_CALL_PLAYER, p, n, sizeof(CallPlayerBody), FALSE, reply)) return;
-  DWORD dwCalled = (DWORD)WordAt(p, 16);
+  CallPlayerBody call;
+  memcpy(&call, p, sizeof(call));
+  DWORD dwCalled = (DWORD)call.nCalledUserId;
   BOOL bKnown = FALSE;
   for (const Seat& seat : m_aSeats) bKnown |= dwCalled != 0 && (DWORD)seat.record.nUserId == dwCalled;
   for (const std::pair<const int, Client>& entry : m_mapClients) bKnown |= entry.second.dwUserId == dwCalled;
   if (!bKnown)
     return (void)Refuse(nClient, REQUEST_CALL_PLAYER, reply, REPLY_NO_OBJECT_TEXT, "called user not here");
-  BYTE abCall[sizeof(CallPlayerBody)];
-  memcpy(abCall, p, sizeof(abCall));
   reply.dwCode = REPLY_SUCCESS;
-  NotifyAll(NOTE_CALL_PLAYER, abCall, sizeof(abCall));
+  NotifyAll(NOTE_CALL_PLAYER, &call, sizeof(call));
 }
 
 void CServerTable::OnValue201180(int nClient, const BYTE* p, int n, ServerReply& reply) {
@@ -264,7 +263,9 @@ void CServerTable::OnNetStats(int nClient, const BYTE* p, int n, ServerReply& re
   if (!m_mapClients.count(nClient))
     return (void)Refuse(nClient, REQUEST_NET_STATS, reply, REPLY_FAILED, "not entered");
   if (!CheckBody(nClient, REQUEST_NET_STATS, n, sizeof(NetStatsBody), reply)) return;
-  if ((DWORD)WordAt(p, 0) != m_mapClients[nClient].dwUserId)
+  NetStatsBody stats;
+  memcpy(&stats, p, sizeof(stats));
+  if ((DWORD)stats.nUserId != m_mapClients[nClient].dwUserId)
     return (void)Refuse(nClient, REQUEST_NET_STATS, reply, REPLY_FAILED, "not the client's own");
   reply.dwCode = REPLY_SUCCESS;
 }
@@ -290,7 +291,9 @@ void CServerTable::QuerySafeBox(int nClient, DWORD dwRequest, const BYTE* p, int
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not entered");
   if (!CheckBody(nClient, dwRequest, n, sizeof(SafeBoxQueryBody), reply)) return;
   DWORD dwUser = m_mapClients[nClient].dwUserId;
-  if ((DWORD)WordAt(p, 0) != dwUser)
+  SafeBoxQueryBody query;
+  memcpy(&query, p, sizeof(query));
+  if ((DWORD)query.nUserId != dwUser)
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not the client's own");
   const Account& account = m_mapAccounts[dwUser];
   reply.dwCode = REPLY_SUCCESS;
@@ -315,10 +318,13 @@ void CServerTable::TransferSilver(int nClient, DWORD dwRequest, const BYTE* p, i
   if (!CheckBody(nClient, dwRequest, n, sizeof(SafeBoxTransferBody), reply)) return;
   const Client& client = m_mapClients[nClient];
   BOOL bDeposit = dwRequest == REQUEST_SAFEBOX_DEPOSIT;
-  if ((DWORD)WordAt(p, 0) != client.dwUserId || WordAt(p, 12) != m_nTableNo ||
-      WordAt(p, 16) != client.nChair || client.bLookOn || WordAt(p, 84) != (bDeposit ? 1 : 0))
+  SafeBoxTransferBody transfer;
+  memcpy(&transfer, p, sizeof(transfer));
+  if ((DWORD)transfer.nUserId != client.dwUserId || transfer.nTableNo != m_nTableNo ||
+      transfer.nChair != client.nChair || client.bLookOn ||
+      transfer.bDeposit != (bDeposit ? 1 : 0))
     return (void)Refuse(nClient, dwRequest, reply, REPLY_FAILED, "not the client's own seat");
-  int nAmount = WordAt(p, 20);
+  int nAmount = transfer.nAmount;
   Seat& seat = m_aSeats[client.nChair];
   Account& account = m_mapAccounts[client.dwUserId];
   if (nAmount <= 0)
