@@ -48,16 +48,16 @@ TEST_F(FrameworkRequests, RepliesBetweenRounds) {
   } aRows[] = {
       {"game running", REQUEST_GAME_RUNNING, MakeHeadBody(kUser, 0), REPLY_SUCCESS, 0},
       {"game data", REQUEST_GAME_DATA, MakeHeadBody(kUser, 0), REPLY_SUCCESS, sizeof(GameStateRecord)},
-      {"ask to leave", REQUEST_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, sizeof(LeaveBody)), REPLY_SUCCESS, 0},
-      {"safe box", REQUEST_SAFEBOX_QUERY, Words({kUser}, sizeof(SafeBoxQueryBody)), REPLY_SUCCESS, 32},
-      {"safe box 2", REQUEST_SAFEBOX_QUERY2, Words({kUser}, sizeof(SafeBoxQueryBody)), REPLY_SUCCESS, 24},
+      {"ask to leave", REQUEST_ASK_LEAVE, LeaveBytes(kUser, 0, kUser), REPLY_SUCCESS, 0},
+      {"safe box", REQUEST_SAFEBOX_QUERY, SafeBoxQueryBytes(kUser, 0), REPLY_SUCCESS, 32},
+      {"safe box 2", REQUEST_SAFEBOX_QUERY2, SafeBoxQueryBytes(kUser, 0), REPLY_SUCCESS, 24},
       {"change table", REQUEST_CHANGE_TABLE, MakeHeadBody(kUser, 0), REPLY_FAILED, 0},
       {"random table", REQUEST_RANDOM_TABLE, MakeHeadBody(kUser, 0), REPLY_FAILED, 0},
       {"value 201180", REQUEST_VALUE_201180, MakeHeadBody(kUser, 0, sizeof(ValueBody)), REPLY_SUCCESS, 0},
-      {"network statistics", REQUEST_NET_STATS, Words({kUser, 20, 30}, sizeof(NetStatsBody)), REPLY_SUCCESS, 0},
+      {"network statistics", REQUEST_NET_STATS, NetStatsBytes(kUser, 40, 2, 30), REPLY_SUCCESS, 0},
       {"another user's head", REQUEST_GAME_DATA, MakeHeadBody(kUser + 1, 0), REPLY_FAILED, 0},
       {"another chair's head", REQUEST_GAME_DATA, MakeHeadBody(kUser, 2), REPLY_FAILED, 0},
-      {"another user's leave", REQUEST_LEAVE_SEAT, Words({kLooker, kRoom, kTable, 0, 1, kTable, 0, kUser}, sizeof(LeaveBody)), REPLY_FAILED, 0},
+      {"another user's leave", REQUEST_LEAVE_SEAT, LeaveBytes(kUser, 0, kLooker), REPLY_FAILED, 0},
       {"a call outside the calling", REQ_CALL_TRUMP, CallBody(kUser, 0, 1, 1), REPLY_FAILED, 0},
       {"an exit answer of 2", REQ_EXIT_ANSWER, Words({kUser, kRoom, kTable, 0, kLooker, 2}, BODY_EXIT_ANSWER), REPLY_FAILED, 0},
       {"unknown id", 987654, {}, REPLY_UNSUPPORTED, 0},
@@ -82,25 +82,22 @@ TEST_F(FrameworkRequests, ChatCallsAndSafeBoxReachTheTable) {
   ASSERT_TRUE(m_player.Send(REQUEST_CHAT_QUIET, chat));
   EXPECT_TRUE(m_player.WaitFor(NOTE_CHAT, note, 2000)) << "201211 reaches the sender too";
 
-  std::vector<BYTE> call = Words({kLooker, kRoom, kTable, 0, kUser, 0}, sizeof(CallPlayerBody));
-  call = Words({kUser, kRoom, kTable, 0, kLooker, 0}, sizeof(CallPlayerBody));
-  ASSERT_TRUE(m_player.Send(REQUEST_CALL_PLAYER, call));
+  ASSERT_TRUE(m_player.Send(REQUEST_CALL_PLAYER, CallPlayerBytes(kUser, 0, kLooker, 0)));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_CALL_PLAYER, note, 2000));
   EXPECT_EQ(kLooker, note.Word(16));
 
   // Silver into the safe box and back.
-  std::vector<BYTE> deposit = Words({kUser, 0, kRoom, kTable, 0, 300}, sizeof(SafeBoxTransferBody));
-  PutWord(deposit, 84, 1);
-  EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_player, REQUEST_SAFEBOX_DEPOSIT, deposit));
+  EXPECT_EQ((DWORD)REPLY_SUCCESS,
+            Code(m_player, REQUEST_SAFEBOX_DEPOSIT, TransferBytes(kUser, 0, TRUE, 300)));
   ASSERT_TRUE(m_looker.WaitFor(NOTE_SAFEBOX, note, 2000));
   EXPECT_EQ(2, note.Word(8));
   EXPECT_EQ(300, note.Word(12));
   EXPECT_EQ(10000 - 300, note.Word(16));
-  Code(m_player, REQUEST_SAFEBOX_QUERY, Words({kUser}, sizeof(SafeBoxQueryBody)), &r);
+  Code(m_player, REQUEST_SAFEBOX_QUERY, SafeBoxQueryBytes(kUser, 0), &r);
   EXPECT_EQ(5300, r.Word(0));
-  PutWord(deposit, 20, 100000);
-  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQUEST_SAFEBOX_DEPOSIT, deposit));
-  std::vector<BYTE> withdraw = Words({kUser, 0, kRoom, kTable, 0, 5300}, sizeof(SafeBoxTransferBody));
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH,
+            Code(m_player, REQUEST_SAFEBOX_DEPOSIT, TransferBytes(kUser, 0, TRUE, 100000)));
+  std::vector<BYTE> withdraw = TransferBytes(kUser, 0, FALSE, 5300);
   EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
   EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
 
@@ -121,9 +118,9 @@ TEST_F(FrameworkRequests, DuringARoundLookOnAndLeaving) {
   for (int id : start.anHand) EXPECT_EQ(-1, id) << "a looker-on sees no hand unasked";
   EXPECT_EQ((DWORD)REPLY_GAME_IS_RUNNING, Code(m_player, REQUEST_GAME_RUNNING, MakeHeadBody(kUser, 0)));
   EXPECT_EQ((DWORD)REPLY_LEAVE_REFUSED,
-            Code(m_player, REQUEST_ASK_LEAVE, Words({kUser, kRoom, kTable, 0, 0, kTable, 0, kUser}, sizeof(LeaveBody))));
+            Code(m_player, REQUEST_ASK_LEAVE, LeaveBytes(kUser, 0, kUser)));
   EXPECT_EQ((DWORD)REPLY_PLAYING_NO_TRANSFER,
-            Code(m_player, REQUEST_SAFEBOX_DEPOSIT, Words({kUser, 0, kRoom, kTable, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, sizeof(SafeBoxTransferBody))));
+            Code(m_player, REQUEST_SAFEBOX_DEPOSIT, TransferBytes(kUser, 0, TRUE, 1)));
 
   // The looker-on asks, the player allows: both hear it and the looker-on gets the hand.
   ASSERT_TRUE(m_looker.Send(REQ_ASK_SEE_CARDS, MakeHeadBody(kLooker, 0)));

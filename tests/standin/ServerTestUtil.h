@@ -6,6 +6,7 @@
 #include "TestClient.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -53,6 +54,12 @@ private:
 const int kTable = 5;
 const int kRoom = 12;
 
+// A body record as the bytes sent.
+template <class T> std::vector<BYTE> BodyBytes(const T& body) {
+  const BYTE* pBytes = (const BYTE*)&body;
+  return std::vector<BYTE>(pBytes, pBytes + sizeof(body));
+}
+
 // An enter-game block of the test room and table; the fields are the framework's.
 inline std::vector<BYTE> EnterBody(int nUser, int nChair, int nLookOn = 0) {
   EnterGameBlock block = {};
@@ -61,8 +68,7 @@ inline std::vector<BYTE> EnterBody(int nUser, int nChair, int nLookOn = 0) {
   block.nTableNo = kTable;
   block.nChair = nChair;
   block.nLookOn = nLookOn;
-  const BYTE* pBytes = (const BYTE*)&block;
-  return std::vector<BYTE>(pBytes, pBytes + sizeof(block));
+  return BodyBytes(block);
 }
 
 // The framework's request head of the test room and table, zero-filled to nSize bytes: the
@@ -72,6 +78,50 @@ inline std::vector<BYTE> MakeHeadBody(int nUser, int nChair, int nSize = sizeof(
   std::vector<BYTE> body(nSize, 0);
   memcpy(body.data(), &head, std::min((size_t)nSize, sizeof(head)));
   return body;
+}
+
+// What the framework builds its bodies from: user nUser in chair nChair of the test table.
+inline RequestContext TestContext(int nUser, int nChair) {
+  RequestContext ctx = {};
+  ctx.nUserId = nUser;
+  ctx.nRoomId = kRoom;
+  ctx.nTableNo = kTable;
+  ctx.nChair = nChair;
+  snprintf(ctx.szMachineId, sizeof(ctx.szMachineId), "STANDIN-TEST-%d", nUser);
+  return ctx;
+}
+
+// The framework's own bodies of user nUser in chair nChair.
+inline std::vector<BYTE> LeaveBytes(int nUser, int nChair, int nLeaving) {
+  LeaveBody body;
+  BuildLeaveBody(body, TestContext(nUser, nChair), nLeaving, nChair);
+  return BodyBytes(body);
+}
+
+inline std::vector<BYTE> SafeBoxQueryBytes(int nUser, int nChair) {
+  SafeBoxQueryBody body;
+  BuildSafeBoxQueryBody(body, TestContext(nUser, nChair));
+  return BodyBytes(body);
+}
+
+inline std::vector<BYTE> TransferBytes(int nUser, int nChair, BOOL bDeposit, int nAmount) {
+  SafeBoxTransferBody body;
+  BuildSafeBoxTransferBody(body, TestContext(nUser, nChair), bDeposit, nAmount, 0, 0);
+  return BodyBytes(body);
+}
+
+// Round trips of dwTotalMs over dwCount requests, the longest dwLongestMs.
+inline std::vector<BYTE> NetStatsBytes(int nUser, DWORD dwTotalMs, DWORD dwCount,
+                                       DWORD dwLongestMs) {
+  NetStatsBody body;
+  BuildNetStatsBody(body, nUser, dwTotalMs, dwCount, dwLongestMs);
+  return BodyBytes(body);
+}
+
+inline std::vector<BYTE> CallPlayerBytes(int nUser, int nChair, int nCalled, int nCalledChair) {
+  CallPlayerBody body;
+  BuildCallPlayerBody(body, TestContext(nUser, nChair), nCalled, nCalledChair);
+  return BodyBytes(body);
 }
 
 inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>& ids,
