@@ -39,7 +39,7 @@ void CGameServer::AddClient(int fd) {
   }
   timeval tv = {kSendTimeoutMs / 1000, (kSendTimeoutMs % 1000) * 1000};
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
-  PeerCodec codec = {m_config.abKey, 128, CODEC_AES, 0, PACKET_MAX_PIECE};
+  PeerCodec codec = {m_config.abKey, CONNECTION_KEY_SIZE, CODEC_AES, 0, PACKET_MAX_PIECE};
   int nClient = m_nNextClient++;
   ClientLink& link = m_mapClients[nClient];
   link.pConn.reset(new CPeerConnection(fd, codec));

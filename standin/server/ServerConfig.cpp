@@ -17,13 +17,6 @@ BOOL ReadInt(const char* pszText, long nMin, long nMax, long* pValue) {
   return TRUE;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& strError) {
@@ -76,25 +69,5 @@ BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& s
   }
   if (nSeed >= 0)
     config.dwSeed = (DWORD)nSeed;
-  return TRUE;
-}
-
-BOOL LoadConnectionKey(LPCSTR pszPath, BYTE* pKey) {
-  memset(pKey, 0, CONNECTION_KEY_BYTES);
-  if (pszPath == NULL || *pszPath == '\0')
-    return FALSE;
-  char szHex[2 * CONNECTION_KEY_BYTES + 8] = {};
-  GetPrivateProfileStringA("Keys", "Connection", "", szHex, sizeof(szHex), pszPath);
-  if (strlen(szHex) != 2 * CONNECTION_KEY_BYTES)
-    return FALSE;
-  for (int i = 0; i < CONNECTION_KEY_BYTES; ++i) {
-    int nHigh = HexDigit(szHex[2 * i]), nLow = HexDigit(szHex[2 * i + 1]);
-    if (nHigh < 0 || nLow < 0) {
-      memset(pKey, 0, CONNECTION_KEY_BYTES);
-      return FALSE;
-    }
-    pKey[i] = (BYTE)(nHigh * 16 + nLow);
-  }
-  memset(szHex, 0, sizeof(szHex));
   return TRUE;
 }

@@ -1,12 +1,11 @@
 // Settings of the stand-in game server: the tester's command line and the deployment's
-// connection key.
+// connection key (the same key file the client reads).
 #pragma once
 
 #include "compat/Win32Compat.h"
+#include "framework/ConnectionKey.h"
 
 #include <string>
-
-const int CONNECTION_KEY_BYTES = 128;
 
 struct ServerConfig {
   int nPort = 0;              // 0: any free port (see strPortFile)
@@ -19,7 +18,7 @@ struct ServerConfig {
   std::string strMessageLog;  // every message in and out; empty: none
   std::string strKeyFile;     // the deployment's key settings
   std::string strPortFile;    // the port actually bound is written here
-  BYTE abKey[CONNECTION_KEY_BYTES] = {};
+  BYTE abKey[CONNECTION_KEY_SIZE] = {};  // from the key file, by ReadConnectionKey
 };
 
 // Reads the command line:
@@ -27,8 +26,3 @@ struct ServerConfig {
 //               [--bot-ms N] [--deal-ms N] [--port-file FILE]
 // FALSE with a message in strError for an unknown option or a value out of range.
 BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& strError);
-
-// Reads the connection key from section "Keys", key "Connection" of an INI file: 256
-// hexadecimal digits, 128 bytes. FALSE (key zeroed) when the file or the value is missing or
-// malformed. The key is never written to any log.
-BOOL LoadConnectionKey(LPCSTR pszPath, BYTE* pKey);

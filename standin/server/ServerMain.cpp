@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (config.strKeyFile.empty()) config.strKeyFile = ProgramFolder() + "/standin-keys.ini";
-  if (!LoadConnectionKey(config.strKeyFile.c_str(), config.abKey)) {
+  if (!ReadConnectionKey(config.strKeyFile.c_str(), config.abKey)) {
     fprintf(stderr, "vorn_server: no valid connection key in %s\n", config.strKeyFile.c_str());
     return 2;
   }

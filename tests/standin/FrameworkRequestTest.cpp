@@ -185,12 +185,12 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
 
   // The shipped key file of the local stand-in deployment holds a whole key.
   std::string strSource = getenv("VORN_SOURCE_DIR") ? getenv("VORN_SOURCE_DIR") : ".";
-  BYTE abKey[CONNECTION_KEY_BYTES];
-  EXPECT_TRUE(LoadConnectionKey((strSource + "/standin/server/standin-keys.ini").c_str(), abKey));
+  BYTE abKey[CONNECTION_KEY_SIZE];
+  EXPECT_TRUE(ReadConnectionKey((strSource + "/standin/server/standin-keys.ini").c_str(), abKey));
   EXPECT_EQ(0x61, abKey[0]);
   std::string strBad = testing::TempDir() + "vorn-bad-keys.ini";
   std::ofstream(strBad) << "[Keys]\nConnection=0011zz\n";
-  EXPECT_FALSE(LoadConnectionKey(strBad.c_str(), abKey));
+  EXPECT_FALSE(ReadConnectionKey(strBad.c_str(), abKey));
   EXPECT_EQ(0, abKey[0]);
   std::remove(strBad.c_str());
 

@@ -15,8 +15,8 @@ namespace server_test {
 
 // Key of these tests only.
 inline const BYTE* TestKey() {
-  static BYTE abKey[CONNECTION_KEY_BYTES];
-  for (int i = 0; i < CONNECTION_KEY_BYTES; ++i) abKey[i] = (BYTE)(0xA5 ^ (i * 7));
+  static BYTE abKey[CONNECTION_KEY_SIZE];
+  for (int i = 0; i < CONNECTION_KEY_SIZE; ++i) abKey[i] = (BYTE)(0xA5 ^ (i * 7));
   return abKey;
 }
 
@@ -28,7 +28,7 @@ inline ServerConfig FastConfig(int nHumans) {
   config.nBotDelayMs = 0;
   config.nDealMs = 0;
   config.nRulesClockScale = 1000;  // calls right after the deal pass the rules' time check
-  memcpy(config.abKey, TestKey(), CONNECTION_KEY_BYTES);
+  memcpy(config.abKey, TestKey(), CONNECTION_KEY_SIZE);
   return config;
 }
 
