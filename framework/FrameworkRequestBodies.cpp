@@ -163,7 +163,7 @@ void MakeDepositErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR p
                           int* pnAmount, CString& strText) {
   int nWord0 = 0, nWord1 = 0;
   switch (nCode) {
-    case 60005:
+    case REPLY_NOT_ENOUGH_SILVER:
       strText = "您的划帐数额超过现在拥有的金额。";
       return;
     case 60042:
@@ -185,10 +185,10 @@ void MakeDepositErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR p
       if (pnAmount != NULL)
         *pnAmount = nWord0 - nWord1;
       return;
-    case 211421:
+    case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";
       return;
-    case 211422:
+    case REPLY_PLAYING_NO_TRANSFER:
       strText = "正在玩的游戏不能划帐。";
       return;
     case 211424:
@@ -211,7 +211,7 @@ void MakeWithdrawErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR 
     case 1011:
       strText = "保护密码计算结果错误。";
       return;
-    case 60005:
+    case REPLY_NOT_ENOUGH_SILVER:
       strText = "您的保险箱里的银子不够。";
       return;
     case 60029:
@@ -231,10 +231,10 @@ void MakeWithdrawErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR 
         strText.Format("系统限定每日划入【%s】不能超过%d两，\r\n今天您最多还可以划入%d两。",
                        pszRoomName, nLimit, nLimit - nMoved);
       return;
-    case 211421:
+    case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";
       return;
-    case 211422:
+    case REPLY_PLAYING_NO_TRANSFER:
       strText = "正在玩的游戏不能划帐。";
       return;
     case 211425:

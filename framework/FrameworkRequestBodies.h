@@ -40,6 +40,9 @@ enum {
   REPLY_SILVER_TOO_MUCH = 210091,
   REPLY_CHANGE_TOO_OFTEN = 210092,
   REPLY_NO_OBJECT_TEXT = 1000,
+  REPLY_NOT_ENOUGH_SILVER = 60005,    // a deposit or withdrawal above what there is
+  REPLY_READY_NO_TRANSFER = 211421,   // no safe-box transfer once ready
+  REPLY_PLAYING_NO_TRANSFER = 211422, // nor while playing
 };
 
 enum {

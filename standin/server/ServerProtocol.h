@@ -10,6 +10,7 @@
 #include "framework/ConnectionTimeouts.h"
 #include "framework/FrameworkRequestBodies.h"
 #include "framework/SeatRecords.h"
+#include "framework/SeatTable.h"
 
 // Game requests.
 enum {
@@ -29,9 +30,6 @@ enum {
   REPLY_NO_LOOK_ON_SEAT = 210020,
   REPLY_ENTER_FAILED = 210060,
   REPLY_PLAY_CORRECTED = 221100,
-  REPLY_NOT_ENOUGH = 60005,
-  REPLY_READY_NO_TRANSFER = 211421,
-  REPLY_PLAYING_NO_TRANSFER = 211422,
 };
 
 // Notifications.
@@ -166,6 +164,8 @@ struct SafeBoxNotice {
 #pragma pack(pop)
 
 static_assert(sizeof(EnterSeatListHead) == 60, "EnterSeatListHead size");
+static_assert(sizeof(EnterSeatListHead) == ENTER_LIST_RECORDS_OFFSET,
+              "the seat records start where the client reads them");
 static_assert(sizeof(CallNotice) == 32, "CallNotice size");
 static_assert(offsetof(CallNotice, nCount) == 20, "CallNotice count");
 static_assert(offsetof(PlayedNotice, nCardsLeft) == 20, "PlayedNotice cards left");

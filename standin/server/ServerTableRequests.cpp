@@ -334,7 +334,7 @@ void CServerTable::TransferSilver(int nClient, DWORD dwRequest, const BYTE* p, i
   if (seat.bReady)
     return (void)Refuse(nClient, dwRequest, reply, REPLY_READY_NO_TRANSFER, "ready");
   if (nAmount > (bDeposit ? account.nSilver : account.nSafeBox))
-    return (void)Refuse(nClient, dwRequest, reply, REPLY_NOT_ENOUGH, "not enough silver");
+    return (void)Refuse(nClient, dwRequest, reply, REPLY_NOT_ENOUGH_SILVER, "not enough silver");
   account.nSilver += bDeposit ? -nAmount : nAmount;
   account.nSafeBox += bDeposit ? nAmount : -nAmount;
   seat.record.nSilver = account.nSilver;

@@ -95,11 +95,11 @@ TEST_F(FrameworkRequests, ChatCallsAndSafeBoxReachTheTable) {
   EXPECT_EQ(10000 - 300, note.Word(16));
   Code(m_player, REQUEST_SAFEBOX_QUERY, SafeBoxQueryBytes(kUser, 0), &r);
   EXPECT_EQ(5300, r.Word(0));
-  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH,
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH_SILVER,
             Code(m_player, REQUEST_SAFEBOX_DEPOSIT, TransferBytes(kUser, 0, TRUE, 100000)));
   std::vector<BYTE> withdraw = TransferBytes(kUser, 0, FALSE, 5300);
   EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
-  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
+  EXPECT_EQ((DWORD)REPLY_NOT_ENOUGH_SILVER, Code(m_player, REQUEST_SAFEBOX_WITHDRAW, withdraw));
 
   // The connection states of the chairs go to the one who asks.
   EXPECT_EQ((DWORD)REPLY_SUCCESS, Code(m_looker, REQ_CONNECTIONS, MakeHeadBody(kLooker, 0, BODY_CONNECTIONS)));
