@@ -64,11 +64,10 @@ enum {
 const int SERVER_VERSION_MAJOR = 1;
 const int SERVER_VERSION_MINOR = 3;
 
-// Exact body lengths of the game requests with a fixed body (the framework requests' bodies
-// are the framework's records).
+// Exact body lengths of the game requests with a fixed body. The framework requests' bodies
+// are the framework's records; the trump call is the rules' CallMainRequest and a play the
+// head of the rules' PlayCardsRecord up to its cards, and 4 bytes per card.
 enum {
-  BODY_CALL_TRUMP = 52,
-  BODY_PLAY_FIXED = 104,    // + 4 per card
   BODY_LOOK_ANSWER = 40,
   BODY_EXIT = 80,
   BODY_EXIT_ANSWER = 40,

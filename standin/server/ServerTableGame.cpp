@@ -6,10 +6,13 @@
 
 namespace {
 int32_t WordAt(const BYTE* p, int nOffset) { return (int32_t)ReadLe32(p + nOffset); }
+
+// A play's fixed part: the rules' play record up to its cards; 4 bytes a card follow.
+const int kPlayFixedBytes = (int)offsetof(PlayCardsRecord, anCards);
 }  // namespace
 
 void CServerTable::OnCallTrump(int nClient, const BYTE* p, int n, ServerReply& reply) {
-  if (!CheckHead(nClient, REQ_CALL_TRUMP, p, n, BODY_CALL_TRUMP, TRUE, reply)) return;
+  if (!CheckHead(nClient, REQ_CALL_TRUMP, p, n, sizeof(CallMainRequest), TRUE, reply)) return;
   if (m_ePhase != PHASE_CALLING)
     return (void)Refuse(nClient, REQ_CALL_TRUMP, reply, REPLY_FAILED, "not the calling time");
   CallMainRequest call;
@@ -43,22 +46,24 @@ void CServerTable::OnCallTrump(int nClient, const BYTE* p, int n, ServerReply& r
 void CServerTable::OnPlayCards(int nClient, const BYTE* p, int n, ServerReply& reply) {
   if (!m_mapClients.count(nClient))
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "not entered");
-  if (n < BODY_PLAY_FIXED)
-    return (void)CheckBody(nClient, REQ_PLAY_CARDS, n, BODY_PLAY_FIXED, reply);
-  int nCount = WordAt(p, 100);
+  if (n < kPlayFixedBytes)
+    return (void)CheckBody(nClient, REQ_PLAY_CARDS, n, kPlayFixedBytes, reply);
+  int nCount = WordAt(p, offsetof(PlayCardsRecord, nCount));
   if (nCount < 0 || nCount > MAX_PLAY_CARDS)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "card count out of range");
-  if (!CheckBody(nClient, REQ_PLAY_CARDS, n, BODY_PLAY_FIXED + 4 * nCount, reply)) return;
+  if (!CheckBody(nClient, REQ_PLAY_CARDS, n, kPlayFixedBytes + 4 * nCount, reply)) return;
   const Client& client = m_mapClients[nClient];
   if (client.bLookOn)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "a looker-on may not play");
+  // The sender's own chair (24) and user (28) are client fields the rules' record leaves out.
   if ((DWORD)WordAt(p, 28) != client.dwUserId || WordAt(p, 24) != client.nChair ||
-      WordAt(p, 8) != m_nTableNo)
+      WordAt(p, offsetof(PlayCardsRecord, nTableNo)) != m_nTableNo)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "not the client's own seat");
-  int nChair = WordAt(p, 12);
+  int nChair = WordAt(p, offsetof(PlayCardsRecord, nChair));
   if (nChair < 0 || nChair >= TABLE_CHAIRS)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "chair out of range");
-  if ((DWORD)WordAt(p, 0) != (DWORD)m_aSeats[nChair].record.nUserId)
+  DWORD dwPlayUser = (DWORD)WordAt(p, offsetof(PlayCardsRecord, nUserId));
+  if (dwPlayUser != (DWORD)m_aSeats[nChair].record.nUserId)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "user is not the chair's");
   if (m_ePhase != PHASE_PLAYING || m_pLogic->GetActiveChair() != nChair)
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "not the chair's turn");
@@ -77,7 +82,7 @@ void CServerTable::OnPlayCards(int nClient, const BYTE* p, int n, ServerReply& r
     return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "another chair's cards");
   int anIds[MAX_PLAY_CARDS];
   for (int i = 0; i < nCount; ++i) {
-    anIds[i] = WordAt(p, BODY_PLAY_FIXED + 4 * i);
+    anIds[i] = WordAt(p, kPlayFixedBytes + 4 * i);
     if (anIds[i] < 0 || anIds[i] >= TOTAL_CARDS || !m_pLogic->IsCardHeldBy(nChair, anIds[i]))
       return (void)Refuse(nClient, REQ_PLAY_CARDS, reply, REPLY_FAILED, "a card not held");
     for (int k = 0; k < i; ++k)

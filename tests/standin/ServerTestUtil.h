@@ -126,7 +126,7 @@ inline std::vector<BYTE> CallPlayerBytes(int nUser, int nChair, int nCalled, int
 
 inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>& ids,
                                   int nPlayChair = -1, int nPlayUser = -1) {
-  std::vector<BYTE> body(BODY_PLAY_FIXED + 4 * ids.size(), 0);
+  std::vector<BYTE> body(offsetof(PlayCardsRecord, anCards) + 4 * ids.size(), 0);
   PutWord(body, 0, nPlayUser < 0 ? nUser : nPlayUser);
   PutWord(body, 4, kRoom);
   PutWord(body, 8, kTable);
@@ -135,12 +135,12 @@ inline std::vector<BYTE> PlayBody(int nUser, int nChair, const std::vector<int>&
   PutWord(body, 24, nChair);
   PutWord(body, 28, nUser);
   PutWord(body, 100, (int)ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) PutWord(body, BODY_PLAY_FIXED + 4 * (int)i, ids[i]);
+  for (size_t i = 0; i < ids.size(); ++i) PutWord(body, offsetof(PlayCardsRecord, anCards) + 4 * (int)i, ids[i]);
   return body;
 }
 
 inline std::vector<BYTE> CallBody(int nUser, int nChair, int nCard, int nCount) {
-  std::vector<BYTE> body = MakeHeadBody(nUser, nChair, BODY_CALL_TRUMP);
+  std::vector<BYTE> body = MakeHeadBody(nUser, nChair, sizeof(CallMainRequest));
   PutWord(body, 16, nCount ? nCard : 0);
   PutWord(body, 20, nCount ? GetCardSuit(nCard) : 0);
   PutWord(body, 24, nCount ? GetCardRank(nCard) : 0);
