@@ -105,26 +105,35 @@ const BYTE* TestKey() {
 class CTestHost : public CWaitDlgHost {
 public:
   CString GetSkinIniPath() override { return m_strSkin; }
-  const BYTE* GetLobbyKey() override { return TestKey(); }
+  const BYTE* GetLobbyKey() override {
+    if (m_hBlock != nullptr) WaitForSingleObject(m_hBlock, INFINITE);  // a comm thread that hangs
+    return TestKey();
+  }
   CSignRequestList* GetSignRequests() override { return &m_requests; }
   CString m_strSkin;
   CSignRequestList m_requests;
+  HANDLE m_hBlock = nullptr;
 };
 
-// A skin whose background picture is green and whose bar runs red over blue.
-std::string MakeSkin() {
+// A skin folder under the temporary folder, with a green picture beside it and in it.
+std::string MakeSkin(const char* pszFolder, const char* pszPicture, const char* pszPeak,
+                     const char* pszBack) {
   char szTemp[MAX_PATH];
   GetTempPathA(sizeof(szTemp), szTemp);
-  std::string strDir = std::string(szTemp) + "vorn_comm_skin\\";
+  std::string strDir = std::string(szTemp) + pszFolder + "\\";
   CreateDirectoryA(strDir.c_str(), nullptr);
+  WriteSolidBmp(std::string(szTemp) + "commbk.bmp", 40, 10, 10, 200, 30);
   WriteSolidBmp(strDir + "commbk.bmp", 40, 10, 10, 200, 30);
   std::string strIni = strDir + "skin.ini";
   DeleteFileA(strIni.c_str());
-  WritePrivateProfileStringA("BitmapResource", "CommDlgBK", "commbk.bmp", strIni.c_str());
-  WritePrivateProfileStringA("CommColors", "WaitBarfg", "255 0 0", strIni.c_str());
-  WritePrivateProfileStringA("CommColors", "WaitBarbg", "0 0 255", strIni.c_str());
+  WritePrivateProfileStringA("BitmapResource", "CommDlgBK", pszPicture, strIni.c_str());
+  WritePrivateProfileStringA("CommColors", "WaitBarfg", pszPeak, strIni.c_str());
+  WritePrivateProfileStringA("CommColors", "WaitBarbg", pszBack, strIni.c_str());
   return strIni;
 }
+
+// The test skin: the green picture, and a bar that runs red over blue.
+std::string MakeSkin() { return MakeSkin("vorn_comm_skin", "commbk.bmp", "255 0 0", "0 0 255"); }
 
 HWND g_hReceived = nullptr;
 std::vector<std::pair<WPARAM, LPARAM>> g_received;
@@ -277,6 +286,57 @@ TEST_F(CommThreadWine, WaitWindowShowsTextOnTheSkinPictureWithARunningBar) {
   EXPECT_TRUE(IsWindowVisible(m_hWait));
   ASSERT_TRUE(PostWaitText(m_pThread, nullptr, 0));
   EXPECT_TRUE(WaitVisible(FALSE, 3000));
+}
+
+// The frame's skin switch: pictures outside the skin folder are not loaded; absent keys give
+// the button face and the default bar colours.
+TEST_F(CommThreadWine, SkinSwitchFallsBackToButtonFaceAndDefaultColours) {
+  const char* apszPictures[] = {"..\\commbk.bmp", nullptr};
+  ASSERT_TRUE(PostWaitText(m_pThread, "正在切换皮肤", 0));
+  ASSERT_TRUE(WaitVisible(TRUE, 3000));
+  for (const char* pszPicture : apszPictures) {
+    SCOPED_TRACE(pszPicture != nullptr ? pszPicture : "no picture");
+    std::string strIni = MakeSkin("vorn_comm_skin2", pszPicture, nullptr, nullptr);
+    char* pszPath = new char[WAIT_SKIN_PATH_SIZE];
+    lstrcpynA(pszPath, strIni.c_str(), WAIT_SKIN_PATH_SIZE);
+    SendMessageA(m_hWait, WM_SKIN_COMMAND, (WPARAM)pszPath, 0);
+    PumpUntil([] { return false; }, 450);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), ScreenPixel(m_hWait, 2, 2));
+    HWND hBar = GetDlgItem(m_hWait, IDC_WAIT_BAR);
+    RECT rc;
+    GetClientRect(hBar, &rc);
+    int nPeaks = 0;
+    for (int i = 0; i < 6; ++i)
+      nPeaks += ScreenPixel(hBar, rc.right * (2 * i + 1) / 12, rc.bottom / 2) == WAIT_BAR_DEFAULT_PEAK;
+    EXPECT_EQ(1, nPeaks);
+  }
+  ASSERT_TRUE(PostWaitText(m_pThread, nullptr, 0));
+  EXPECT_TRUE(WaitVisible(FALSE, 3000));
+}
+
+DWORD WINAPI SendSignReply(void* pv) {
+  BYTE abData[272] = {};
+  COPYDATASTRUCT cds = {LOBBY_DATA_SIGN_REPLY, sizeof(abData), abData};
+  DWORD_PTR dwResult = 0;
+  SendMessageTimeoutA((HWND)pv, WM_COPYDATA, 0, (LPARAM)&cds, SMTO_NORMAL, 3000, &dwResult);
+  return 0;
+}
+
+TEST_F(CommThreadWine, HangingThreadIsTerminatedAfterOneSecond) {
+  m_host.m_hBlock = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE hSender = CreateThread(nullptr, 0, SendSignReply, m_hWait, 0, nullptr);
+  Sleep(200);  // the comm thread is now stuck in the reply
+  DWORD dwStart = GetTickCount();
+  EXPECT_FALSE(StopCommThread(m_pThread));
+  DWORD dwSpent = GetTickCount() - dwStart;
+  EXPECT_GE(dwSpent, 990u);
+  EXPECT_LT(dwSpent, 2500u);
+  EXPECT_EQ(nullptr, m_pThread);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(hSender, 5000));
+  CloseHandle(hSender);
+  SetEvent(m_host.m_hBlock);
+  CloseHandle(m_host.m_hBlock);
+  m_host.m_hBlock = nullptr;
 }
 
 TEST_F(CommThreadWine, TimedTextHidesAlsoTheTextShownAfterIt) {
