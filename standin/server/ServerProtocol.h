@@ -23,7 +23,7 @@ enum {
   REQ_CONNECTIONS = 400100,
 };
 
-// Reply codes of the server's own refusals (the codes the framework acts on are its own).
+// Reply codes of the server's own refusals; those the framework acts on are the framework's.
 enum {
   REPLY_FAILED = 1010,          // "请求处理失败。": a request that is malformed or out of turn
   REPLY_UNSUPPORTED = 10000,    // "不支持的请求。": a request id the server does not know
