@@ -6,11 +6,7 @@
 #include "afx/afxwin.h"
 #include "controls/IconButton.h"
 #include "framework/FaceWndLayout.h"
-
-// Sent to the owner: wParam the face number, lParam 0.
-#ifndef WM_CHAT_FACE
-#define WM_CHAT_FACE (WM_APP + 0x5B7)
-#endif
+#include "framework/FrameworkMessages.h"  // WM_CHAT_FACE to the owner: wParam the face number
 
 class CFaceWnd : public CWnd
 {
