@@ -290,6 +290,18 @@ BOOL CGameConnection::ReportNetStats() {
   return Request(strText, REQUEST_NET_STATS, &nLength, &body, &nCode, NULL, FALSE);
 }
 
+// The reply of a request that seats the player (ready with the silver check, random table):
+// a silver refusal goes to the application with its payload, success stops the idle timer.
+static BOOL OnSeatingReply(IFrameworkRequestApp* pApp, int nCode, const ReplyPayload& reply) {
+  if (nCode == REPLY_SILVER_TOO_LITTLE)
+    pApp->OnSilverTooLittle(reply.Bytes(), reply.nLength);
+  else if (nCode == REPLY_SILVER_TOO_MUCH)
+    pApp->OnSilverTooMuch(reply.Bytes(), reply.nLength);
+  else if (nCode == REPLY_SUCCESS)
+    pApp->StopIdleTimer();
+  return nCode == REPLY_SUCCESS;
+}
+
 BOOL CGameConnection::ReadyWithSilverCheck(CString& strText) {
   strText.Empty();
   IFrameworkRequestApp* pApp = RequestApp(*this, REQUEST_READY_CHECKED);
@@ -300,13 +312,7 @@ BOOL CGameConnection::ReadyWithSilverCheck(CString& strText) {
   BOOL bSent = SendHead(*this, pApp, REQUEST_READY_CHECKED, TRUE, strText, &nCode, reply);
   if (!bSent)
     return FALSE;
-  if (nCode == REPLY_SILVER_TOO_LITTLE)
-    pApp->OnSilverTooLittle(reply.Bytes(), reply.nLength);
-  else if (nCode == REPLY_SILVER_TOO_MUCH)
-    pApp->OnSilverTooMuch(reply.Bytes(), reply.nLength);
-  else if (nCode == REPLY_SUCCESS)
-    pApp->StopIdleTimer();
-  return nCode == REPLY_SUCCESS;
+  return OnSeatingReply(pApp, nCode, reply);
 }
 
 BOOL CGameConnection::ChangeTable(CString& strText) {
@@ -337,13 +343,7 @@ BOOL CGameConnection::RandomTable(CString& strText) {
   BOOL bSent = SendHead(*this, pApp, REQUEST_RANDOM_TABLE, TRUE, strText, &nCode, reply);
   if (!bSent)
     return FALSE;
-  if (nCode == REPLY_SILVER_TOO_LITTLE)
-    pApp->OnSilverTooLittle(reply.Bytes(), reply.nLength);
-  else if (nCode == REPLY_SILVER_TOO_MUCH)
-    pApp->OnSilverTooMuch(reply.Bytes(), reply.nLength);
-  else if (nCode == REPLY_SUCCESS)
-    pApp->StopIdleTimer();
-  return nCode == REPLY_SUCCESS;
+  return OnSeatingReply(pApp, nCode, reply);
 }
 
 // The safe box's query (200040 or 200043): the reply's first nOut bytes copied out on success.
