@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -219,7 +220,7 @@ TEST_F(PacketSocketTest, OwnerWindowGoneDropsItsMessages) {
 // the socket opens and works again afterwards.
 TEST_F(PacketSocketTest, CloseWhileSendersAreBusy) {
   const int kThreads = 4;
-  std::vector<int> answered(kThreads, 0);
+  std::vector<std::atomic<int>> answered(kThreads);
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
@@ -228,7 +229,14 @@ TEST_F(PacketSocketTest, CloseWhileSendersAreBusy) {
                      NULL, t != 3))
         ++answered[t];
     });
-  Sleep(300);
+  // Requests on one peer take turns on a lock that is not fair, so a sender may wait a
+  // while for its first turn: close only once every sender has been answered.
+  for (DWORD dwWait = GetTickCount(); GetTickCount() - dwWait < 10000;) {
+    BOOL bAll = TRUE;
+    for (int t = 0; t < kThreads; ++t) bAll = bAll && answered[t] > 0;
+    if (bAll) break;
+    Sleep(20);
+  }
   DWORD dwStart = GetTickCount();
   m_socket.Close();
   for (std::thread& th : threads) th.join();
