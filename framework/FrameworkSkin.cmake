@@ -1,0 +1,16 @@
+# Skin manager, advert pane, browser control and its URL schemes. The skin.ini readers and the
+# URL classifier build in both trees; the native tree has no skin library to apply.
+vorn_library(vorn_framework_skin
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameSkin.cpp
+  LIBS vorn_framework_core vorn_skin_rules vorn_afx_core vorn_net vorn_compat)
+if(NOT VORN_WIN64)
+  target_sources(vorn_framework_skin PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameSkinNoLibrary.cpp)
+else()
+  target_sources(vorn_framework_skin PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/GameSkinMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameSkinLibrary.cpp)
+  target_link_libraries(vorn_framework_skin PUBLIC vorn_controls_frame vorn_afx user32 gdi32)
+  # The skin menu and the advert pane's form (windres takes none of the C++ flags).
+  add_library(vorn_res_skin OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/Skin.rc)
+  target_include_directories(vorn_res_skin PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)
+endif()

@@ -1,0 +1,24 @@
+// CSkinLibrary: the client's one binding of the skin library tableskin.dll, loaded by name
+// on first use; five calls by ordinal and the picture calls by name. Without the library
+// every call answers FALSE or NULL and the client runs unskinned.
+#pragma once
+
+#include "compat/Win32Compat.h"
+
+class CSkinLibrary {
+public:
+  static BOOL Apply(LPCSTR pszSkinIni);    // ordinal 3 (path, 1)
+  static BOOL Remove();                    // ordinal 2
+  static BOOL Switch(LPCSTR pszSkinIni);   // ordinal 5 (path, 1)
+#ifdef _WIN32
+  static BOOL FrameCreated(HWND hFrame);   // ordinal 12 (frame, 128)
+  static BOOL ControlHidden(HWND hWnd);    // ordinal 39
+  // Pictures stay owned by the library; callers never delete them.
+  static HBITMAP GetBitmapRes(LPCSTR pszName);
+  static HBITMAP GetResFromID(int nKind, int nId, int nState);
+  static BOOL SetBackgroundDC(HWND hWnd, HDC hdc);
+  static BOOL SetDialogEraseBkgnd(HWND hDlg, BOOL bErase);
+  // Frees the library (after Remove, at the program's end).
+  static void Free();
+#endif
+};
