@@ -1,0 +1,9 @@
+# The game's application: requests, notifications, game state, frame, result board, exit
+# dialogs and settings. The wire side and the state model build in both trees
+# (vorn_game_core); the Windows classes over the framework in win64 (vorn_game_app).
+vorn_library(vorn_game_core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameRequestBodies.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/SeatHelper.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameInfo.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameNotifyState.cpp
+  LIBS vorn_rules vorn_framework_conn_core vorn_afx_core vorn_net vorn_compat)
