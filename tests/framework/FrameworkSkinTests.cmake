@@ -5,3 +5,15 @@ if(NOT VORN_WIN64)
     SOURCES SkinManagerTest.cpp
     LIBS vorn_framework_skin)
 endif()
+if(VORN_WIN64)
+  vorn_test(framework_skin_wine_tests GUI TIMEOUT 120
+    SOURCES SkinWineTest.cpp $<TARGET_OBJECTS:vorn_res_skin>
+    LIBS vorn_framework_skin)
+  target_compile_definitions(framework_skin_wine_tests PRIVATE
+    VORN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The skin library is found next to the program, as beside vorn.exe.
+  add_dependencies(framework_skin_wine_tests tableskin)
+  add_custom_command(TARGET framework_skin_wine_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tableskin>
+            $<TARGET_FILE_DIR:framework_skin_wine_tests>)
+endif()
