@@ -1,0 +1,18 @@
+# The application, main frame, notification dispatcher and countdown boxes. Their decisions
+# (start-up order, connect sequence, texts, paths) build in both trees.
+vorn_library(vorn_framework_app_core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameAppCore.cpp
+  LIBS vorn_afx_core vorn_net vorn_compat)
+if(VORN_WIN64)
+  vorn_library(vorn_framework_app
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppStartup.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppLobby.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppPaths.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppServices.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppPanes.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppSkin.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameFrameWnd.cpp
+    LIBS vorn_framework_app_core vorn_framework_win vorn_framework_conn vorn_framework_core
+         vorn_afx_doc vorn_afx_socket vorn_afx vorn_net_socket shell32)
+endif()
