@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/AfxString.h"
+#include "framework/GameNotifyHandler.h"  // the framework's ids, NOTIFY_PLAYER_QUIT among them
 #include "game/GameInfo.h"
 
 // Notifications the game handles itself; every other id goes to the framework's dispatcher.
@@ -26,7 +27,6 @@ enum : DWORD {
   NOTIFY_EXIT_ANSWER = 400007,
   NOTIFY_CONNECTIONS = 400100,
   NOTIFY_TAKEN_OVER = 400101,
-  NOTIFY_PLAYER_QUIT = 211000,  // the framework's; the game adds its game-over notice
 };
 
 // TRUE for the ids that the game's dispatch handles before the framework's.
