@@ -7,3 +7,10 @@ vorn_library(vorn_game_core
           ${CMAKE_CURRENT_LIST_DIR}/GameInfo.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GameNotifyState.cpp
   LIBS vorn_rules vorn_framework_conn_core vorn_afx_core vorn_net vorn_compat)
+
+if(VORN_WIN64)
+  vorn_library(vorn_game_app
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameHost.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameRequest.cpp
+    LIBS vorn_game_core vorn_framework_conn vorn_framework_core vorn_afx)
+endif()

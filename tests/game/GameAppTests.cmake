@@ -4,3 +4,21 @@ vorn_test(game_app_core_tests TIMEOUT 60
           ${CMAKE_CURRENT_LIST_DIR}/AppGameStateTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AppNotifyStateTest.cpp
   LIBS vorn_game_core)
+
+if(VORN_WIN64)
+  # Under Wine over a scripted socket and against the stand-in game server, which the runner
+  # starts natively from the native tree and stops.
+  set(VORN_NATIVE_TOOLS_DIR "${PROJECT_SOURCE_DIR}/build/native" CACHE PATH
+      "Native build tree that holds the helper programs of the Wine tests")
+  add_executable(game_app_request_wine_tests ${CMAKE_CURRENT_LIST_DIR}/AppRequestWineTest.cpp)
+  vorn_apply_flags(game_app_request_wine_tests)
+  target_link_libraries(game_app_request_wine_tests PRIVATE vorn_game_app GTest::gtest
+    GTest::gtest_main)
+  add_test(NAME game_app_request_wine_tests
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/run-server-round.sh
+            ${VORN_NATIVE_TOOLS_DIR}/standin/server/vorn_server
+            ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
+            ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:game_app_request_wine_tests>
+            --gtest_color=no)
+  set_tests_properties(game_app_request_wine_tests PROPERTIES TIMEOUT 200)
+endif()
