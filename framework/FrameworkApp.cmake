@@ -2,6 +2,7 @@
 # (start-up order, connect sequence, texts, paths) build in both trees.
 vorn_library(vorn_framework_app_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameAppCore.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/CountdownBoxCore.cpp
   LIBS vorn_afx_core vorn_net vorn_compat)
 if(VORN_WIN64)
   vorn_library(vorn_framework_app
@@ -12,7 +13,9 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameAppServices.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameAppPanes.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameAppSkin.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameAppCountdown.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/CountdownBox.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameFrameWnd.cpp
     LIBS vorn_framework_app_core vorn_framework_win vorn_framework_conn vorn_framework_core
-         vorn_afx_doc vorn_afx_socket vorn_afx vorn_net_socket shell32)
+         vorn_framework_skin vorn_afx_doc vorn_afx_socket vorn_afx vorn_net_socket shell32)
 endif()

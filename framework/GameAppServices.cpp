@@ -2,6 +2,7 @@
 // replies and leaving the table.
 #include "framework/GameApp.h"
 
+#include "framework/CountdownBox.h"
 #include "framework/FrameworkHelpers.h"
 #include "framework/FrameworkMessages.h"
 #include "framework/GameAppCore.h"
@@ -10,7 +11,6 @@
 
 #include <cstring>
 #include <process.h>
-#include <shellapi.h>
 
 // Opens the address in Internet Explorer, else in the user's browser, then hands the block to
 // the window that asked (which frees it), or frees it when that window is gone.
@@ -18,9 +18,7 @@ static unsigned __stdcall BrowserThread(void* pParam) {
   BrowserRequest* pRequest = (BrowserRequest*)pParam;
   CGameApp* pApp = GetGameApp();
   if (pApp != NULL) pApp->BeginWaitCursor();
-  HINSTANCE hResult = ShellExecuteA(NULL, NULL, "iexplore", pRequest->szUrl, NULL, SW_SHOWNORMAL);
-  if ((INT_PTR)hResult <= 32)
-    ShellExecuteA(NULL, "open", pRequest->szUrl, NULL, NULL, SW_SHOWNORMAL);
+  OpenWebAddress(pRequest->szUrl);
   if (pApp != NULL) pApp->EndWaitCursor();
   if (pRequest->hWnd == NULL || !PostMessageA(pRequest->hWnd, WM_BROWSER_DONE, (WPARAM)pRequest, 0))
     delete pRequest;

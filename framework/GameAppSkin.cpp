@@ -1,10 +1,19 @@
 // The application's calls on the game's skin manager.
 #include "framework/GameAppSkin.h"
 
-#include "net/DailyLog.h"
+#include "framework/FrameworkHelpers.h"
+#include "framework/GameApp.h"
+#include "framework/GameSkin.h"
 
 void LoadAppSkin(CGameSkin* pSkin) {
-  if (pSkin != nullptr) LogPrintf("start-up: the skin manager is not built in yet");
+  if (pSkin == nullptr) return;
+  CGameApp* pApp = GetGameApp();
+  char szDir[MAX_PATH];
+  if (pApp != nullptr && GetAppDir(szDir, sizeof(szDir)) != 0)
+    pSkin->SetAppPaths(szDir, pApp->GetAppIniPath());
+  pSkin->Load();
 }
 
-void UnloadAppSkin(CGameSkin* pSkin) {}
+void UnloadAppSkin(CGameSkin* pSkin) {
+  if (pSkin != nullptr) pSkin->Unload();
+}
