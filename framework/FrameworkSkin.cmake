@@ -14,3 +14,17 @@ else()
   add_library(vorn_res_skin OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/Skin.rc)
   target_include_directories(vorn_res_skin PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)
 endif()
+
+# The advert pane, its browser control and the URL classifier (over the pane base and the
+# application); the classifier's schemes and query appending build in both trees.
+vorn_library(vorn_framework_advert
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/NavUrl.cpp
+  LIBS vorn_afx_core vorn_compat)
+if(VORN_WIN64)
+  target_sources(vorn_framework_advert PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/NavUrlWin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameHtmlCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdvertView.cpp)
+  target_link_libraries(vorn_framework_advert PUBLIC vorn_framework_panes vorn_framework_app
+    vorn_framework_core vorn_controls_frame vorn_afx_doc vorn_afx oleaut32 ole32 uuid)
+endif()

@@ -2,8 +2,8 @@
 # the skin menu and the browser control under Wine.
 if(NOT VORN_WIN64)
   vorn_test(framework_skin_tests TIMEOUT 60
-    SOURCES SkinManagerTest.cpp
-    LIBS vorn_framework_skin)
+    SOURCES SkinManagerTest.cpp SkinNavUrlTest.cpp
+    LIBS vorn_framework_skin vorn_framework_advert)
 endif()
 if(VORN_WIN64)
   vorn_test(framework_skin_wine_tests GUI TIMEOUT 120
@@ -16,4 +16,9 @@ if(VORN_WIN64)
   add_custom_command(TARGET framework_skin_wine_tests POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tableskin>
             $<TARGET_FILE_DIR:framework_skin_wine_tests>)
+endif()
+if(VORN_WIN64 AND TARGET vorn_framework_panes)
+  vorn_test(framework_advert_wine_tests GUI TIMEOUT 120
+    SOURCES SkinAdvertWineTest.cpp $<TARGET_OBJECTS:vorn_res_skin>
+    LIBS vorn_framework_advert)
 endif()
