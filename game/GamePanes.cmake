@@ -3,4 +3,11 @@
 vorn_library(vorn_game_panes_core
   SOURCES SeatPanelCore.cpp PointCardSlots.cpp ScoreBoardCore.cpp GameChatLines.cpp
           UserInfoTexts.cpp
-  LIBS vorn_rules vorn_framework_core vorn_afx_core vorn_net vorn_compat)
+  LIBS vorn_game_core vorn_rules vorn_framework_core vorn_afx_core vorn_net vorn_compat)
+if(VORN_WIN64)
+  # The panes' windows over the framework's panes, the application and the skin library.
+  vorn_library(vorn_game_panes
+    SOURCES GamePanesHost.cpp SeatPanel.cpp
+    LIBS vorn_game_panes_core vorn_framework_app vorn_framework_skin vorn_framework_win vorn_afx
+         gdi32 user32 msimg32)
+endif()

@@ -6,14 +6,6 @@
 
 #include "afx/AfxString.h"
 
-int SeatPositionOfChair(int nChair, int nOwnChair)
-{
-  if (nChair < 0 || nChair >= SEAT_POSITIONS || nOwnChair < 0 || nOwnChair >= SEAT_POSITIONS)
-    return -1;
-  // own -> 3, own + 1 -> 0, own + 2 -> 1, own + 3 -> 2
-  return (nChair - nOwnChair + SEAT_POSITIONS + 3) % SEAT_POSITIONS;
-}
-
 CSeatPanelCore::CSeatPanelCore()
 {
   memset(m_aPlate, 0, sizeof(m_aPlate));
@@ -22,7 +14,7 @@ CSeatPanelCore::CSeatPanelCore()
 
 SeatPlate* CSeatPanelCore::PlateOfChair(int nChair, int nOwnChair)
 {
-  int nPos = SeatPositionOfChair(nChair, nOwnChair);
+  int nPos = ChairToScreenOf(nOwnChair, nChair);
   return nPos < 0 ? nullptr : &m_aPlate[nPos];
 }
 
@@ -51,7 +43,7 @@ int CSeatPanelCore::SetReady(int nChair, int nOwnChair)
   if (!pPlate)
     return -1;
   pPlate->bReady = TRUE;
-  return SeatPositionOfChair(nChair, nOwnChair);
+  return ChairToScreenOf(nOwnChair, nChair);
 }
 
 void CSeatPanelCore::SetAllReady(BOOL bReady)
@@ -89,13 +81,13 @@ void CSeatPanelCore::SetOffline(int nChair, int nOwnChair, BOOL bOffline)
 
 BOOL CSeatPanelCore::IsOffline(int nChair, int nOwnChair) const
 {
-  int nPos = SeatPositionOfChair(nChair, nOwnChair);
+  int nPos = ChairToScreenOf(nOwnChair, nChair);
   return nPos < 0 ? FALSE : m_aPlate[nPos].bOffline;
 }
 
 int CSeatPanelCore::MarkOnlyBanker(int nBankerChair, int nOwnChair)
 {
-  int nBankerPos = SeatPositionOfChair(nBankerChair, nOwnChair);
+  int nBankerPos = ChairToScreenOf(nOwnChair, nBankerChair);
   for (int nPos = 0; nPos < SEAT_POSITIONS; nPos++)
     m_aPlate[nPos].bBanker = nPos == nBankerPos;
   return nBankerPos;
@@ -127,7 +119,7 @@ void CSeatPanelCore::MoveClock(int nPosition, int nThrowWait)
 
 void CSeatPanelCore::StartClockAt(int nBankerChair, int nOwnChair, int nThrowWait)
 {
-  int nPos = SeatPositionOfChair(nBankerChair, nOwnChair);
+  int nPos = ChairToScreenOf(nOwnChair, nBankerChair);
   if (nPos < 0)
     return;
   m_bClockCounting = TRUE;
@@ -155,7 +147,7 @@ BOOL CSeatPanelCore::RefreshFromGameState(const GameStateRecord& state, int nSav
   BOOL bCalling = (state.nStatus & STATUS_CALLING) != 0;
   BOOL bStartTimer = FALSE;
   if (bRunning) {
-    int nActivePos = SeatPositionOfChair(state.nActiveChair, nOwnChair);
+    int nActivePos = ChairToScreenOf(nOwnChair, state.nActiveChair);
     m_bClockCounting = m_bClockShown = !bCalling;
     m_bTickSound = TRUE;
     // An active chair outside the table leaves the clock where it was.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "compat/Win32Compat.h"
+#include "game/SeatHelper.h"
 #include "framework/SeatRecords.h"
 #include "rules/GameRecords.h"
 
@@ -33,10 +34,6 @@ struct SeatPlate {
   BOOL bOffline;
   int nPoints;               // captured points of the round; 0 hides them
 };
-
-// Screen position of a chair seen from the own chair: own -> 3, own + 1 -> 0, own + 2 -> 1,
-// own + 3 -> 2; -1 for a chair outside 0-3 (or an own chair outside 0-3).
-int SeatPositionOfChair(int nChair, int nOwnChair);
 
 // Plate, clock state and the operations on them that need no window. Chairs are converted to
 // positions with the own chair the caller gives; a chair that maps to no position is ignored.

@@ -8,18 +8,6 @@
 
 namespace {
 
-TEST(SeatPanelPositions, ChairsMapRoundTheTableFromTheOwnChair) {
-  // own chair -> 3, the next chair -> 0 (left), then 1 (top), then 2 (right)
-  struct { int nOwn, nChair, nPos; } aCases[] = {
-      {0, 0, 3}, {0, 1, 0}, {0, 2, 1}, {0, 3, 2},
-      {2, 2, 3}, {2, 3, 0}, {2, 0, 1}, {2, 1, 2},
-      {3, 0, 0}, {1, 0, 2},
-      {0, 7, -1}, {0, -1, -1}, {0, 4, -1}, {-1, 0, -1}, {5, 1, -1},
-  };
-  for (auto& c : aCases)
-    EXPECT_EQ(c.nPos, SeatPositionOfChair(c.nChair, c.nOwn)) << c.nOwn << "/" << c.nChair;
-}
-
 SeatRecord NamedSeat(const char* pszName) {
   SeatRecord r;
   memset(&r, 0, sizeof(r));
@@ -180,7 +168,7 @@ TEST(SeatPanelState, RefreshFollowsThePhaseOfTheKeptState) {
     }
     // Points and ready names in every phase; the banker only while playing.
     for (int nChair = 0; nChair < 4; nChair++) {
-      const SeatPlate& plate = core.m_aPlate[SeatPositionOfChair(nChair, 0)];
+      const SeatPlate& plate = core.m_aPlate[ChairToScreenOf(0, nChair)];
       EXPECT_EQ(10 * (nChair + 1), plate.nPoints) << c.pszName;
       EXPECT_TRUE(plate.bReady) << c.pszName;
       EXPECT_EQ(c.bBankerMarked && nChair == 1, plate.bBanker) << c.pszName << nChair;
