@@ -8,3 +8,15 @@ vorn_library(vorn_framework_panes_core
           ${CMAKE_CURRENT_LIST_DIR}/NoticeDownloadCore.cpp
           ${CMAKE_CURRENT_LIST_DIR}/LookOnRequestWndPlace.cpp
   LIBS vorn_framework_core vorn_afx_core vorn_net vorn_compat)
+if(VORN_WIN64)
+  vorn_library(vorn_framework_panes
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameFormView.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameDoc.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameView.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameTableView.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameChatView.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/NoticeDownload.cpp
+    LIBS vorn_framework_panes_core vorn_framework_app vorn_framework_skin vorn_framework_win
+         vorn_framework_conn vorn_controls_text vorn_controls_paint vorn_controls_frame
+         vorn_afx_doc vorn_afx)
+endif()

@@ -246,3 +246,25 @@ std::vector<CString> ReadQuickPhrases(LPCSTR pszPath)
   fclose(pFile);
   return lines;
 }
+
+CString ChatLinkAddress(LPCSTR pszAddress)
+{
+  CString strAddress(pszAddress ? pszAddress : "");
+  strAddress.TrimLeft();
+  strAddress.TrimRight();
+  if (strAddress.IsEmpty()) return strAddress;
+  // A scheme is the part before a ':' that comes before any '/', '?' or '#'.
+  int nColon = strAddress.Find(':');
+  int nStop = -1;
+  for (char ch : {'/', '?', '#'}) {
+    int n = strAddress.Find(ch);
+    if (n >= 0 && (nStop < 0 || n < nStop)) nStop = n;
+  }
+  if (nColon < 0 || (nStop >= 0 && nStop < nColon)) return "http://" + strAddress;
+  CString strScheme = strAddress.Left(nColon);
+  if (strScheme.Find('.') >= 0) return "http://" + strAddress;  // a host with its port
+  strScheme.MakeLower();
+  if (strScheme == "http" || strScheme == "https") return strAddress;
+  LogPrintf("chat pane: a link of scheme \"%s\" is not opened", (LPCSTR)strScheme);
+  return CString();
+}

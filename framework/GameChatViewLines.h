@@ -87,6 +87,12 @@ std::vector<CString> ChatAmuletLines(CSeatTable& seats, const BYTE* pPayload, in
 BOOL ChatSafeBoxLines(CSeatTable& seats, const BYTE* pPayload, int nLength, CString* pLine,
                       CString* pBaseLine);
 
+// A clicked link's address as the browser may open it: "http://" in front of an address
+// without a scheme; empty (and logged) for any scheme other than http and https, so no
+// address from a notice reaches the shell as a program or file to run.
+CString ChatLinkAddress(LPCSTR pszAddress);
+
+
 // Lines of a quick-phrase text file, blanks trimmed at both ends (empty lines kept, as the
 // file has them); nothing when the file cannot be read.
 std::vector<CString> ReadQuickPhrases(LPCSTR pszPath);

@@ -45,7 +45,3 @@ protected:
   CDC m_dcMemory;       // for panes that draw off screen; no DC at construction
   CBitmap m_bmpBack;    // their off-screen bitmap; none at construction
 };
-
-// The skin library's "control about to be hidden" call (ordinal 39) on hWnd, when the library
-// is loaded; FALSE when it is not or does not take the call.
-BOOL NotifySkinControlHidden(HWND hWnd);

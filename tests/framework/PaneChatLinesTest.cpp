@@ -180,3 +180,22 @@ TEST(ChatSending, QuickPhrasesTrimmedFromTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChatLinks, OnlyWebAddressesAreOpened) {
+  struct Row { const char* pszIn; const char* pszOut; } rows[] = {
+      {"  http://a.example/x  ", "http://a.example/x"},
+      {"HTTPS://a.example", "HTTPS://a.example"},
+      {"www.example.com/p?q=1:2", "http://www.example.com/p?q=1:2"},
+      {"example.com:8080/x", "http://example.com:8080/x"},  // a host with its port
+      {"C:\\Windows\\calc.exe", ""},          // a program, not an address
+      {"file:///C:/x.txt", ""},
+      {"javascript:alert(1)", ""},
+      {"mailto:a@b", ""},
+      {"   ", ""},
+  };
+  for (const Row& r : rows) EXPECT_STREQ(r.pszOut, (LPCSTR)ChatLinkAddress(r.pszIn)) << r.pszIn;
+}
+
+}  // namespace
