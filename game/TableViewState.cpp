@@ -55,22 +55,6 @@ RECT GetBubbleTextRect(int nPos, const RECT& b) {
   return MakeRect(b.left + 25, nTop, b.left + 162, nTop + 74);
 }
 
-CString MakeScreenshotName(LPCSTR pszApp, int nUserId, int nYear, int nMonth, int nDay,
-                           int nHour, int nMinute, int nSecond) {
-  CString str;
-  str.Format("%s_%d_%d%d_%d", pszApp, nUserId, nYear, nMonth * 100 + nDay,
-             nHour * 10000 + nMinute * 100 + nSecond);
-  return str;
-}
-
-CString MakeFolderLink(LPCSTR pszPath) {
-  CString strPath(pszPath);
-  int n = strPath.ReverseFind('\\');
-  CString strFolder = n >= 0 ? strPath.Left(n + 1) : CString();
-  strFolder.Replace("\\", "/");
-  return CString("file:///") + strFolder;
-}
-
 static BOOL IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 BOOL MakeBubbleText(LPCSTR pszText, BOOL bWriterLooksOn, BOOL bSmallScreen, BOOL bCalling,

@@ -1,7 +1,7 @@
 // The table view's portable parts: the control ids and places of its buttons, the rectangles
 // of the centre picture, the chat bubbles and the waiting animation, the ready marks, the
-// chat bubbles' state, the waiting animation's frames, the move clock's tick and the texts the
-// table writes (screenshot names, connection lines).
+// chat bubbles' state, the waiting animation's frames, the move clock's tick and the
+// connection lines the table writes.
 #pragma once
 
 #include "afx/AfxString.h"
@@ -53,13 +53,6 @@ RECT GetWaitingRect(int nWidth, int nHeight);
 RECT GetBubbleRect(int nPos, const RECT& played, int nScreenWidth);
 // Where a bubble's text goes inside its picture.
 RECT GetBubbleTextRect(int nPos, const RECT& bubble);
-
-// Screenshot file name (no extension): application, user id, year, month x 100 + day and
-// hour x 10000 + minute x 100 + second, as plain decimal numbers.
-CString MakeScreenshotName(LPCSTR pszApp, int nUserId, int nYear, int nMonth, int nDay,
-                           int nHour, int nMinute, int nSecond);
-// "file:///" + the folder of the path (up to its last backslash) with forward slashes.
-CString MakeFolderLink(LPCSTR pszPath);
 
 // The bubble text of a chat line, or FALSE when the line gets no bubble: a looker-on's line,
 // a small screen, trump calling, a face picture, or nothing left once every "<>" is removed.

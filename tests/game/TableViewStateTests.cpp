@@ -52,14 +52,6 @@ TEST(TableViewState, BubblesSitByTheirPlayedAreaAndMoveInOnNarrowScreens) {
   EXPECT_TRUE(SameRect(GetBubbleTextRect(2, b), 25, 35, 162, 109));
 }
 
-TEST(TableViewState, ScreenshotNameRunsTheDateNumbersTogether) {
-  // 5 January 2027 at 08:04:03.
-  CString str = MakeScreenshotName("vorn", 1234, 2027, 1, 5, 8, 4, 3);
-  EXPECT_STREQ("vorn_1234_2027105_80403", (LPCSTR)str);
-  EXPECT_STREQ("file:///C:/Games/vorn/temp/",
-               (LPCSTR)MakeFolderLink("C:\\Games\\vorn\\temp\\vorn_1_2027105_80403.jpg"));
-}
-
 TEST(TableViewState, BubbleTextOfAChatLine) {
   struct Row {
     const char* pszText;
