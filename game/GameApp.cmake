@@ -6,6 +6,9 @@ vorn_library(vorn_game_core
           ${CMAKE_CURRENT_LIST_DIR}/SeatHelper.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GameInfo.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GameNotifyState.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/VornAppSettings.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ResultDlgLines.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ExitRequestLayout.cpp
   LIBS vorn_rules vorn_framework_conn_core vorn_afx_core vorn_net vorn_compat)
 
 if(VORN_WIN64)

@@ -3,6 +3,7 @@ vorn_test(game_app_core_tests TIMEOUT 60
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppRequestBodiesTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AppGameStateTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AppNotifyStateTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/AppLayoutTest.cpp
   LIBS vorn_game_core)
 
 if(VORN_WIN64)
