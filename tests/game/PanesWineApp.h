@@ -18,6 +18,7 @@ public:
     m_line.nChair = nChair;
     m_line.nLookOn = bLookOn;
   }
+  void SetLobbyWnd(HWND hWnd) { m_line.nLobbyWnd = (int)(INT_PTR)hWnd; }
   void SetOptionWord2(DWORD dw) { m_seats.GetRoomBlock().nOptionWord2 = (int32_t)dw; }
   void SetRejoiningFlag(BOOL b) { m_bRejoining = b; }
 };
