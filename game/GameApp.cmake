@@ -17,3 +17,9 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameRequest.cpp
     LIBS vorn_game_core vorn_framework_conn vorn_framework_core vorn_afx)
 endif()
+
+if(VORN_WIN64)
+  # Dialogs 141, 145, 267, 274 and 287.
+  add_library(vorn_res_gameapp OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/GameApp.rc)
+  target_include_directories(vorn_res_gameapp PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)
+endif()
