@@ -1,0 +1,182 @@
+// The operation pane and the screenshot saver under Wine: the skin's picture behind four
+// buttons spread over the pane, each command sent to the main window, and the screen saved
+// as a top-down JPEG identical to what is shown.
+#include "game/OperateView.h"
+#include "game/OperateViewLayout.h"
+#include "game/ScreenshotSaver.h"
+#include "game/VornSkin.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CExtrasTestApp : public CWinApp {
+public:
+  CExtrasTestApp() : CWinApp("extrastest") {}
+};
+CExtrasTestApp theApp;
+
+// The main window: records the commands it is sent.
+class CCommandRecorder : public CWnd {
+public:
+  std::vector<UINT> m_commands;
+
+protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    m_commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+void Pump(DWORD dwMs) {
+  DWORD dwEnd = GetTickCount() + dwMs;
+  while ((int)(dwEnd - GetTickCount()) > 0) {
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+std::string WinPath(const char* pszUnix) {
+  std::string s = pszUnix;
+  if (!s.empty() && s[0] == '/') s = "Z:" + s;
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+std::string ProgramDir() {
+  char sz[MAX_PATH] = "";
+  GetModuleFileNameA(NULL, sz, MAX_PATH);
+  std::string s = sz;
+  return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+class ExtrasOperateWineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // A skin with the shipped "OperateBK" picture and a button size.
+    char szTemp[MAX_PATH];
+    GetTempPathA(MAX_PATH, szTemp);
+    m_strDir = std::string(szTemp) + "vorn_h3_operate\\";
+    CreateDirectoryA(m_strDir.c_str(), NULL);
+    CreateDirectoryA((m_strDir + "skins").c_str(), NULL);
+    std::string strSkin = m_strDir + "skins\\skin1\\";
+    CreateDirectoryA(strSkin.c_str(), NULL);
+    CopyFileA((WinPath(VORN_TEST_SOURCE_DIR) + "\\skins\\skin1\\OperateBK.bmp").c_str(),
+              (strSkin + "OperateBK.bmp").c_str(), FALSE);
+    FILE* f = fopen((strSkin + "skin.ini").c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    fputs("[SKIN]\r\nName=t\r\n[DLGBAR]\r\nBTNWidth=40\r\nBTNHeight=22\r\n"
+          "[BitmapResource]\r\nOperateBK=OperateBK.bmp\r\n", f);
+    fclose(f);
+    m_skin.SetAppPaths(m_strDir.c_str(), (m_strDir + "vorn.ini").c_str());
+    ASSERT_NE(0, m_skin.Load());
+
+    ASSERT_TRUE(m_main.CreateEx(0, "STATIC", "main", WS_POPUP | WS_VISIBLE,
+                                CRect(0, 0, 400, 120), NULL, 0));
+    theApp.m_pMainWnd = &m_main;
+    m_pView = new COperateView;
+    ASSERT_TRUE(m_pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(1, 1, 301, 51),
+                                &m_main, 0xE900, NULL));
+    m_pView->OnInitialUpdate();
+    m_pView->LoadSkin(&m_skin);
+  }
+  void TearDown() override {
+    theApp.m_pMainWnd = NULL;
+    m_main.DestroyWindow();  // the pane deletes itself with its window
+    m_skin.Unload();
+    for (const char* psz : {"skins\\skin1\\OperateBK.bmp", "skins\\skin1\\skin.ini", "vorn.ini"})
+      DeleteFileA((m_strDir + psz).c_str());
+    RemoveDirectoryA((m_strDir + "skins\\skin1").c_str());
+    RemoveDirectoryA((m_strDir + "skins").c_str());
+    RemoveDirectoryA(m_strDir.c_str());
+  }
+  CRect ButtonRect(UINT nId) {
+    CRect rc;
+    ::GetWindowRect(::GetDlgItem(m_pView->m_hWnd, nId), &rc);
+    m_pView->ScreenToClient(&rc);
+    return rc;
+  }
+
+  std::string m_strDir;
+  CVornSkin m_skin;
+  CCommandRecorder m_main;
+  COperateView* m_pView = NULL;
+};
+
+TEST_F(ExtrasOperateWineTest, ButtonsTakeTheSkinSizeAndSpreadAcrossThePane) {
+  EXPECT_EQ(40, m_pView->GetButtonWidth());
+  EXPECT_EQ(22, m_pView->GetButtonHeight());
+  CRect rcClient;
+  m_pView->GetClientRect(&rcClient);
+  RECT arc[OPERATE_BUTTON_COUNT];
+  LayOutOperateButtons(rcClient.Width(), rcClient.Height(), 40, 22, arc);
+  const UINT anIds[] = {1001, 1002, 1003, 1004};
+  for (int i = 0; i < OPERATE_BUTTON_COUNT; ++i)
+    EXPECT_EQ(CRect(arc[i]), ButtonRect(anIds[i])) << anIds[i];
+  // A skin without a button size leaves the buttons without one.
+  CGameSkin plain;
+  m_pView->LoadSkin(&plain);
+  EXPECT_EQ(0, ButtonRect(1001).Width());
+  EXPECT_EQ(0, ButtonRect(1004).Height());
+}
+
+TEST_F(ExtrasOperateWineTest, EveryButtonSendsItsCommandToTheMainWindow) {
+  for (UINT nId : {1001u, 1002u, 1003u, 1004u})
+    ::SendMessageA(::GetDlgItem(m_pView->m_hWnd, nId), BM_CLICK, 0, 0);
+  Pump(50);
+  EXPECT_EQ((std::vector<UINT>{1001, 1002, 1003, 1004}), m_main.m_commands);
+}
+
+// The pane on the screen with its skin picture, saved by the screenshot saver: the file is
+// the whole screen, top-down, and shows the picture where the pane is.
+TEST_F(ExtrasOperateWineTest, ScreenshotShowsThePaneWhereItIsOnTheScreen) {
+  m_main.SetWindowPos(&CWnd::wndTopMost, 0, 0, 400, 120, SWP_SHOWWINDOW);
+  m_pView->RedrawWindow(NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump(300);
+  HBITMAP hBack = (HBITMAP)::LoadImageA(
+      NULL, (m_strDir + "skins\\skin1\\OperateBK.bmp").c_str(), IMAGE_BITMAP, 0, 0,
+      LR_LOADFROMFILE);
+  ASSERT_TRUE(hBack != NULL);
+  HDC hdc = CreateCompatibleDC(NULL);
+  HGDIOBJ hOld = SelectObject(hdc, hBack);
+  COLORREF crPicture = GetPixel(hdc, 2, 2);
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  DeleteObject(hBack);
+
+  std::string strPath = ProgramDir() + "extras_operate_screen.jpg";
+  DeleteFileA(strPath.c_str());
+  CaptureScreenToJpeg(strPath.c_str(), SCREENSHOT_QUALITY);
+  int cx = 0, cy = 0, n = 0;
+  unsigned char* p = stbi_load(strPath.c_str(), &cx, &cy, &n, 3);
+  ASSERT_TRUE(p != NULL) << strPath;
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), cx);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), cy);
+  // Pane client (0, 0) is screen (1 - 1 + 1, ...) after the one-pixel growth: take (3, 3).
+  POINT pt = {2, 2};
+  ::ClientToScreen(m_pView->m_hWnd, &pt);
+  const unsigned char* px = p + ((size_t)pt.y * cx + pt.x) * 3;
+  EXPECT_NEAR(GetRValue(crPicture), px[0], 40);
+  EXPECT_NEAR(GetGValue(crPicture), px[1], 40);
+  EXPECT_NEAR(GetBValue(crPicture), px[2], 40);
+  stbi_image_free(p);
+}
+
+}  // namespace
