@@ -10,11 +10,16 @@ vorn_library(vorn_game_core
           ${CMAKE_CURRENT_LIST_DIR}/ResultDlgLines.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ExitRequestLayout.cpp
   LIBS vorn_rules vorn_framework_conn_core vorn_afx_core vorn_net vorn_compat)
+if(VORN_WIN64)
+  # The seat helper's members read the own chair and the table pane from the application.
+  target_sources(vorn_game_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SeatHelperWin.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/GameHost.cpp)
+  target_link_libraries(vorn_game_core PUBLIC vorn_afx)
+endif()
 
 if(VORN_WIN64)
   vorn_library(vorn_game_app
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameHost.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/GameRequest.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameRequest.cpp
     LIBS vorn_game_core vorn_framework_conn vorn_framework_core vorn_afx)
 endif()
 
