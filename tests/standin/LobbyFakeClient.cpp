@@ -1,7 +1,9 @@
 // A fake client for the stand-in lobby's tests, started by the lobby as it starts the real
 // one. It reads its command line with the client's parser, finds the lobby folder through
 // fenu.ini, announces a frame, takes the snapshot, asks for its own details and a sign, sends
-// its status, and reports each step as one line to the file VORN_FAKE_CLIENT_OUT names.
+// its status, and reports each step as one line to the file VORN_FAKE_CLIENT_OUT names. With
+// VORN_FAKE_CLIENT_RELAUNCH set it then starts itself again as the client does when it
+// restarts (the new process reports to the same name + ".2").
 #include "framework/FrameworkHelpers.h"
 #include "framework/LobbyDataSink.h"
 #include "framework/LobbyLink.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -108,11 +111,13 @@ void PumpUntil(const BOOL* pbDone, DWORD dwTimeout) {
 int main() {
   const char* pszOut = getenv("VORN_FAKE_CLIENT_OUT");
   if (pszOut == nullptr) return 3;
-  g_pOut = fopen(pszOut, "wb");
+  LobbyCommandLine& line = g_sink.m_line;
+  BOOL bParsed = ParseLobbyCommandLine(GetCommandLineA(), 31385, &line);
+  std::string strOut = std::string(pszOut) + (line.nRelaunched ? ".2" : "");
+  g_pOut = fopen(strOut.c_str(), "wb");
   if (g_pOut == nullptr) return 3;
   Report("cmdline %s", GetCommandLineA());
-  LobbyCommandLine& line = g_sink.m_line;
-  if (!ParseLobbyCommandLine(GetCommandLineA(), 31385, &line)) {
+  if (!bParsed) {
     Report("fail the command line has too few fields");
     return 1;
   }
@@ -160,6 +165,12 @@ int main() {
   block.nGameId = line.nGameId;
   Report("status sent=%d frame=%d", SendLobbyStatus(hLobby, hFrame, block) ? 1 : 0,
          (int)(LONG_PTR)hFrame);
+
+  if (getenv("VORN_FAKE_CLIENT_RELAUNCH") != nullptr && !line.nRelaunched) {
+    const RoomInfoBlock& room = g_sink.m_table.GetRoomBlock();
+    Report("relaunch %d",
+           RelaunchSelf(line, room.nOptionWord1, room.nOptionWord2, room.nRoomValue) ? 1 : 0);
+  }
 
   PostMessageA(g_hWait, WM_CLOSE, 0, 0);
   WaitForSingleObject(hThread, 5000);

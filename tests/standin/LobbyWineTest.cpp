@@ -252,6 +252,34 @@ TEST_F(LobbyWine, StartsTheClientAnswersItRecordsItAndEndsAfterIt) {
   EXPECT_TRUE(CHostFilter::IsHostListed("127.0.0.1", hosts));
 }
 
+TEST_F(LobbyWine, KeepsAnsweringAClientThatRestartedItself) {
+  std::string strClientOut = m_strDir + "\\client.txt";
+  SetEnvironmentVariableA("VORN_FAKE_CLIENT_OUT", strClientOut.c_str());
+  SetEnvironmentVariableA("VORN_FAKE_CLIENT_RELAUNCH", "1");
+  BOOL bStarted = StartLobby("--client \"" + WinPath(VORN_FAKE_CLIENT_EXE) + "\" --keys \"" +
+                             m_strKeys + "\" --share \"" + WinPath(VORN_SHARE_DIR) +
+                             "\" --exit-grace 3 --user 99 --table 1 --chair 3 --look-on 1 "
+                             "--option2 72");
+  SetEnvironmentVariableA("VORN_FAKE_CLIENT_RELAUNCH", nullptr);
+  ASSERT_TRUE(bStarted);
+  ASSERT_EQ(0u, WaitForLobby(60000)) << ReadFile(m_strLog);
+  BYTE abKey[LOBBY_KEY_BYTES];
+  ASSERT_TRUE(LoadLobbyKey(m_strKeys.c_str(), abKey));
+  char szSign[LOBBY_SIGN_SIZE];
+  MakeLobbySign(abKey, 99, szSign, sizeof(szSign));
+  ExpectInOrder(ReadFile(strClientOut), {"lookon=1 relaunched=0", "confirmed=1", "relaunch 1"});
+  // The new process: a player again at the same table and chair, still answered in full (the
+  // lobby still seats its user as a looker-on, which the player does not take as its seat).
+  ExpectInOrder(ReadFile(strClientOut + ".2"),
+                {"user=99 table=1 chair=3 lookon=0 relaunched=1", "option2=72",
+                 "snapshot received=1 confirmed=0", "details received=1 user=99",
+                 std::string("sign ") + szSign + "\n", "status sent=1", "done"});
+  std::string strLog = ReadFile(m_strLog);
+  ExpectInOrder(strLog, {"client started pid=", "client restarted pid=", "client ended pid=",
+                         "client ended pid=", "lobby ends: no client is left"});
+  EXPECT_EQ(std::string::npos, strLog.find("refuse ")) << strLog;
+}
+
 TEST_F(LobbyWine, RefusesToStartWithSettingsItCannotUse) {
   struct Case {
     std::string strOptions;
