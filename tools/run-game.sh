@@ -24,6 +24,8 @@ winpath() { local p=$1; echo "Z:${p//\//\\}"; }
 
 lobby=$top/build/win64/standin/lobby/vorn_lobby.exe
 client=$top/build/win64/game/vorn.exe
+[ -f "$client" ] || client=$(find "$top/build/win64" -name vorn.exe -type f -not -path '*/artifacts/*' 2>/dev/null | head -1)
+client=${client:-$top/build/win64/game/vorn.exe}
 cardfaces=$top/build/win64/platform/cardfaces/cardfaces.dll
 [ -f "$lobby" ] || { echo "run-game: the stand-in lobby was not built ($lobby)" >&2; exit 1; }
 
