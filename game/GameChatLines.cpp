@@ -99,6 +99,23 @@ BOOL IsLocalFileLink(LPCSTR pszText)
   return TRUE;
 }
 
+BOOL IsFileLinkInFolder(LPCSTR pszLink, LPCSTR pszFolder)
+{
+  if (!IsLocalFileLink(pszLink) || !pszFolder || !pszFolder[0])
+    return FALSE;
+  CString strPath(pszLink + 8);
+  strPath.Replace('/', '\\');
+  CString strFolder(pszFolder);
+  strFolder.Replace('/', '\\');
+  if (strFolder.Right(1) != "\\")
+    strFolder += "\\";
+  if (strPath.GetLength() <= strFolder.GetLength())
+    return FALSE;
+  if (strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0)
+    return FALSE;
+  return strPath.Find("..") < 0;
+}
+
 static void PutInt(BYTE* p, int nOffset, int nValue)
 {
   int32_t v = nValue;

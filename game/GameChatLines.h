@@ -36,6 +36,12 @@ BOOL StripEmptyTags(LPCSTR pszText, char* pszOut, int nOutSize);
 // "file:///" in any case.
 BOOL IsLocalFileLink(LPCSTR pszText);
 
+// A local file link may be opened only when it names a file inside pszFolder (the program's
+// temp folder, where the screenshots lie): after "file:///", with '/' read as '\\', the path
+// must begin with the folder (compared without regard to case) and hold no ".." step. A
+// link from a notice cannot so start a program elsewhere on the disk.
+BOOL IsFileLinkInFolder(LPCSTR pszLink, LPCSTR pszFolder);
+
 // The 128-byte chat record of the own chat bubble: user id at 0, chair at 12, the stripped
 // text in the 64 bytes from 48. FALSE (record left zero apart from the head) when nothing is
 // left of the text.

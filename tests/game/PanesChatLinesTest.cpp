@@ -69,6 +69,22 @@ TEST(GameChatLines, LocalFileLinksInAnyCase) {
   for (auto& c : aCases) EXPECT_EQ(c.bFile, IsLocalFileLink(c.pszText)) << c.pszText;
 }
 
+TEST(GameChatLines, OnlyFileLinksIntoTheTempFolderMayBeOpened) {
+  const char* pszTemp = "C:\\vorn\\temp\\";
+  struct { const char* pszLink; BOOL bAllowed; } aCases[] = {
+      {"file:///C:\\vorn\\temp\\shot1.jpg", TRUE},
+      {"FILE:///c:/VORN/temp/shot1.jpg", TRUE},
+      {"file:///C:\\vorn\\temp\\", FALSE},                     // the folder itself
+      {"file:///C:\\vorn\\temp\\..\\..\\Windows\\cmd.exe", FALSE},
+      {"file:///C:\\Windows\\System32\\cmd.exe", FALSE},
+      {"file:///C:\\vorn\\tempest\\x.jpg", FALSE},
+      {"http://example.com/", FALSE},
+  };
+  for (auto& c : aCases) EXPECT_EQ(c.bAllowed, IsFileLinkInFolder(c.pszLink, pszTemp)) << c.pszLink;
+  EXPECT_TRUE(IsFileLinkInFolder("file:///C:/vorn/temp/a.jpg", "C:\\vorn\\temp"));
+  EXPECT_FALSE(IsFileLinkInFolder("file:///C:/vorn/temp/a.jpg", ""));
+}
+
 int IntAt(const BYTE* p, int nOffset) {
   int32_t v;
   memcpy(&v, p + nOffset, 4);
