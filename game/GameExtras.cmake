@@ -22,7 +22,7 @@ if(VORN_WIN64)
   vorn_library(vorn_game_operate
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/OperateView.cpp
     LIBS vorn_game_extras vorn_framework_panes vorn_framework_app vorn_framework_skin
-         vorn_framework_win vorn_afx_doc vorn_afx)
+         vorn_framework_win vorn_afx_doc vorn_afx msimg32)
   add_library(vorn_res_extras OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/Extras.rc)
   target_include_directories(vorn_res_extras PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)
 endif()

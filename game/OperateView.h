@@ -38,6 +38,9 @@ protected:
   afx_msg LRESULT OnGameEntered(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  // The skin's picture of the button's state (no engine skins the buttons here); a plain
+  // face without one.
+  afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg void OnRules();
   afx_msg void OnSettings();
   afx_msg void OnSpare();

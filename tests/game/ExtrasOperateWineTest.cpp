@@ -67,6 +67,39 @@ std::string ProgramDir() {
   return s.substr(0, s.find_last_of('\\') + 1);
 }
 
+const char* const kPictures[] = {"OperateBK.bmp", "Button1001.bmp", "Button1004.bmp"};
+
+// A pixel of a skin picture file (x, y from its top-left corner).
+COLORREF FilePixel(const std::string& strPath, int x, int y) {
+  HBITMAP h = (HBITMAP)::LoadImageA(NULL, strPath.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+  if (h == NULL) return CLR_INVALID;
+  HDC hdc = CreateCompatibleDC(NULL);
+  HGDIOBJ hOld = SelectObject(hdc, h);
+  COLORREF cr = GetPixel(hdc, x, y);
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  DeleteObject(h);
+  return cr;
+}
+
+SIZE FileSize(const std::string& strPath) {
+  SIZE sz = {0, 0};
+  HBITMAP h = (HBITMAP)::LoadImageA(NULL, strPath.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+  BITMAP bm;
+  if (h != NULL && GetObjectA(h, sizeof(bm), &bm)) {
+    sz.cx = bm.bmWidth;
+    sz.cy = bm.bmHeight;
+  }
+  if (h != NULL) DeleteObject(h);
+  return sz;
+}
+
+void ExpectNearColour(COLORREF crExpected, const unsigned char* px, const char* pszWhat) {
+  EXPECT_NEAR(GetRValue(crExpected), px[0], 40) << pszWhat;
+  EXPECT_NEAR(GetGValue(crExpected), px[1], 40) << pszWhat;
+  EXPECT_NEAR(GetBValue(crExpected), px[2], 40) << pszWhat;
+}
+
 class ExtrasOperateWineTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -78,12 +111,14 @@ protected:
     CreateDirectoryA((m_strDir + "skins").c_str(), NULL);
     std::string strSkin = m_strDir + "skins\\skin1\\";
     CreateDirectoryA(strSkin.c_str(), NULL);
-    CopyFileA((WinPath(VORN_TEST_SOURCE_DIR) + "\\skins\\skin1\\OperateBK.bmp").c_str(),
-              (strSkin + "OperateBK.bmp").c_str(), FALSE);
+    for (const char* pszPicture : kPictures)
+      CopyFileA((WinPath(VORN_TEST_SOURCE_DIR) + "\\skins\\skin1\\" + pszPicture).c_str(),
+                (strSkin + pszPicture).c_str(), FALSE);
     FILE* f = fopen((strSkin + "skin.ini").c_str(), "wb");
     ASSERT_TRUE(f != NULL);
     fputs("[SKIN]\r\nName=t\r\n[DLGBAR]\r\nBTNWidth=40\r\nBTNHeight=22\r\n"
-          "[BitmapResource]\r\nOperateBK=OperateBK.bmp\r\n", f);
+          "[BitmapResource]\r\nOperateBK=OperateBK.bmp\r\n"
+          "[ButtonResource]\r\n1001=Button1001.bmp\r\n1004=Button1004.bmp\r\n", f);
     fclose(f);
     m_skin.SetAppPaths(m_strDir.c_str(), (m_strDir + "vorn.ini").c_str());
     ASSERT_NE(0, m_skin.Load());
@@ -101,7 +136,9 @@ protected:
     theApp.m_pMainWnd = NULL;
     m_main.DestroyWindow();  // the pane deletes itself with its window
     m_skin.Unload();
-    for (const char* psz : {"skins\\skin1\\OperateBK.bmp", "skins\\skin1\\skin.ini", "vorn.ini"})
+    for (const char* pszPicture : kPictures)
+      DeleteFileA((m_strDir + "skins\\skin1\\" + pszPicture).c_str());
+    for (const char* psz : {"skins\\skin1\\skin.ini", "vorn.ini"})
       DeleteFileA((m_strDir + psz).c_str());
     RemoveDirectoryA((m_strDir + "skins\\skin1").c_str());
     RemoveDirectoryA((m_strDir + "skins").c_str());
@@ -150,16 +187,11 @@ TEST_F(ExtrasOperateWineTest, ScreenshotShowsThePaneWhereItIsOnTheScreen) {
   m_main.SetWindowPos(&CWnd::wndTopMost, 0, 0, 400, 120, SWP_SHOWWINDOW);
   m_pView->RedrawWindow(NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Pump(300);
-  HBITMAP hBack = (HBITMAP)::LoadImageA(
-      NULL, (m_strDir + "skins\\skin1\\OperateBK.bmp").c_str(), IMAGE_BITMAP, 0, 0,
-      LR_LOADFROMFILE);
-  ASSERT_TRUE(hBack != NULL);
-  HDC hdc = CreateCompatibleDC(NULL);
-  HGDIOBJ hOld = SelectObject(hdc, hBack);
-  COLORREF crPicture = GetPixel(hdc, 2, 2);
-  SelectObject(hdc, hOld);
-  DeleteDC(hdc);
-  DeleteObject(hBack);
+  std::string strSkin = m_strDir + "skins\\skin1\\";
+  COLORREF crPicture = FilePixel(strSkin + "OperateBK.bmp", 2, 2);
+  // The normal cell (the second of four) of the rules button, left of its caption.
+  SIZE szStrip = FileSize(strSkin + "Button1001.bmp");
+  COLORREF crButton = FilePixel(strSkin + "Button1001.bmp", szStrip.cx / 4 + 5, szStrip.cy / 2);
 
   std::string strPath = ProgramDir() + "extras_operate_screen.jpg";
   DeleteFileA(strPath.c_str());
@@ -169,13 +201,14 @@ TEST_F(ExtrasOperateWineTest, ScreenshotShowsThePaneWhereItIsOnTheScreen) {
   ASSERT_TRUE(p != NULL) << strPath;
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), cx);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), cy);
-  // Pane client (0, 0) is screen (1 - 1 + 1, ...) after the one-pixel growth: take (3, 3).
-  POINT pt = {2, 2};
+  POINT pt = {2, 2};  // behind the buttons: the tiled picture
   ::ClientToScreen(m_pView->m_hWnd, &pt);
-  const unsigned char* px = p + ((size_t)pt.y * cx + pt.x) * 3;
-  EXPECT_NEAR(GetRValue(crPicture), px[0], 40);
-  EXPECT_NEAR(GetGValue(crPicture), px[1], 40);
-  EXPECT_NEAR(GetBValue(crPicture), px[2], 40);
+  ExpectNearColour(crPicture, p + ((size_t)pt.y * cx + pt.x) * 3, "pane background");
+  CRect rcButton = ButtonRect(1001);
+  POINT ptButton = {rcButton.left + 5 * rcButton.Width() / (szStrip.cx / 4),
+                    rcButton.top + rcButton.Height() / 2};
+  ::ClientToScreen(m_pView->m_hWnd, &ptButton);
+  ExpectNearColour(crButton, p + ((size_t)ptButton.y * cx + ptButton.x) * 3, "rules button");
   stbi_image_free(p);
 }
 
