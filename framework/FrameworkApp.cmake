@@ -3,6 +3,8 @@
 vorn_library(vorn_framework_app_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameAppCore.cpp
           ${CMAKE_CURRENT_LIST_DIR}/CountdownBoxCore.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndCore.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameNotifyCore.cpp
   LIBS vorn_afx_core vorn_net vorn_compat)
 if(VORN_WIN64)
   vorn_library(vorn_framework_app
