@@ -16,9 +16,10 @@ else()
 endif()
 
 # The advert pane, its browser control and the URL classifier (over the pane base and the
-# application); the classifier's schemes and query appending build in both trees.
+# application); the classifier's schemes, query appending and the link walk build in both trees.
 vorn_library(vorn_framework_advert
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/NavUrl.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameHtmlCtrlLinks.cpp
   LIBS vorn_afx_core vorn_compat)
 if(VORN_WIN64)
   target_sources(vorn_framework_advert PRIVATE

@@ -2,12 +2,12 @@
 #include "framework/GameHtmlCtrl.h"
 
 #include "framework/FrameworkMessages.h"
+#include "framework/GameHtmlCtrlLinks.h"
 #include "framework/NavUrl.h"
 
 #include <mshtml.h>
 #include <oleauto.h>
 
-#include <string>
 
 BEGIN_MESSAGE_MAP(CGameHtmlCtrl, CHtmlCtrl)
   ON_MESSAGE(WM_HTML_NAVIGATE, OnHtmlNavigate)
@@ -48,15 +48,72 @@ void CGameHtmlCtrl::ClickElement(LPCSTR pszText)
 namespace {
 
 // The multibyte (GBK) form of a wide text.
-std::string Narrow(BSTR bstr)
+CString Narrow(BSTR bstr)
 {
-  if (bstr == NULL) return std::string();
+  CString str;
+  if (bstr == NULL) return str;
   int nWide = (int)SysStringLen(bstr);
   int n = WideCharToMultiByte(CP_ACP, 0, bstr, nWide, NULL, 0, NULL, NULL);
-  std::string s(n > 0 ? n : 0, '\0');
-  if (n > 0) WideCharToMultiByte(CP_ACP, 0, bstr, nWide, &s[0], n, NULL, NULL);
-  return s;
+  if (n <= 0) return str;
+  char* p = str.GetBuffer(n);
+  WideCharToMultiByte(CP_ACP, 0, bstr, nWide, p, n, NULL, NULL);
+  str.ReleaseBuffer(n);
+  return str;
 }
+
+// The document's links collection (IHTMLDocument2::get_links) as the walk reads it.
+class CDocumentLinks : public IHtmlLinkList {
+public:
+  explicit CDocumentLinks(IHTMLElementCollection* pLinks) : m_pLinks(pLinks) {}
+
+  int GetCount() override
+  {
+    long n = 0;
+    return SUCCEEDED(m_pLinks->get_length(&n)) ? (int)n : 0;
+  }
+  BOOL GetText(int nIndex, CString& strText, BOOL* pbElement) override
+  {
+    *pbElement = FALSE;
+    BOOL bReadable = FALSE;
+    IHTMLElement* pElement = Element(nIndex, &bReadable);
+    if (pElement == NULL) return bReadable;  // readable but not an element: skipped
+    BSTR bstr = NULL;
+    BOOL bRead = SUCCEEDED(pElement->get_innerText(&bstr));
+    strText = Narrow(bstr);
+    if (bstr != NULL) SysFreeString(bstr);
+    pElement->Release();
+    *pbElement = bRead;
+    return bRead;
+  }
+  void Click(int nIndex) override
+  {
+    BOOL bRead = FALSE;
+    if (IHTMLElement* pElement = Element(nIndex, &bRead)) {
+      pElement->click();
+      pElement->Release();
+    }
+  }
+
+private:
+  // The item as an element, or NULL; *pbReadable is TRUE when the item itself was read.
+  IHTMLElement* Element(int nIndex, BOOL* pbReadable)
+  {
+    VARIANT vIndex, vEmpty;
+    VariantInit(&vIndex);
+    VariantInit(&vEmpty);
+    vIndex.vt = VT_I4;
+    vIndex.lVal = nIndex;
+    IDispatch* pItem = NULL;
+    *pbReadable = SUCCEEDED(m_pLinks->item(vIndex, vEmpty, &pItem)) && pItem != NULL;
+    if (!*pbReadable) return NULL;
+    IHTMLElement* pElement = NULL;
+    if (FAILED(pItem->QueryInterface(IID_IHTMLElement, (void**)&pElement))) pElement = NULL;
+    pItem->Release();
+    return pElement;
+  }
+
+  IHTMLElementCollection* m_pLinks;
+};
 
 }  // namespace
 
@@ -68,31 +125,11 @@ int CGameHtmlCtrl::ClickLinksOf(IDispatch* pDispatch, LPCSTR pszText)
     return 0;
   int nClicked = 0;
   IHTMLElementCollection* pLinks = NULL;
-  long nCount = 0;
-  if (SUCCEEDED(pDoc->get_links(&pLinks)) && pLinks != NULL &&
-      SUCCEEDED(pLinks->get_length(&nCount))) {
-    for (long i = 0; i < nCount; ++i) {
-      VARIANT vIndex, vEmpty;
-      VariantInit(&vIndex);
-      VariantInit(&vEmpty);
-      vIndex.vt = VT_I4;
-      vIndex.lVal = i;
-      IDispatch* pItem = NULL;
-      if (FAILED(pLinks->item(vIndex, vEmpty, &pItem)) || pItem == NULL) break;
-      IHTMLElement* pElement = NULL;
-      if (SUCCEEDED(pItem->QueryInterface(IID_IHTMLElement, (void**)&pElement)) && pElement) {
-        BSTR bstrText = NULL;
-        if (SUCCEEDED(pElement->get_innerText(&bstrText)) && Narrow(bstrText) == pszText) {
-          pElement->click();
-          ++nClicked;
-        }
-        if (bstrText != NULL) SysFreeString(bstrText);
-        pElement->Release();
-      }
-      pItem->Release();
-    }
+  if (SUCCEEDED(pDoc->get_links(&pLinks)) && pLinks != NULL) {
+    CDocumentLinks links(pLinks);
+    nClicked = ClickMatchingLinks(links, pszText);
+    pLinks->Release();
   }
-  if (pLinks != NULL) pLinks->Release();
   pDoc->Release();
   return nClicked;
 }

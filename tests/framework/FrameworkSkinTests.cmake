@@ -2,7 +2,7 @@
 # the skin menu and the browser control under Wine.
 if(NOT VORN_WIN64)
   vorn_test(framework_skin_tests TIMEOUT 60
-    SOURCES SkinManagerTest.cpp SkinNavUrlTest.cpp
+    SOURCES SkinManagerTest.cpp SkinNavUrlTest.cpp SkinHtmlLinksTest.cpp
     LIBS vorn_framework_skin vorn_framework_advert)
 endif()
 if(VORN_WIN64)
