@@ -18,9 +18,26 @@ if(VORN_WIN64)
 endif()
 
 if(VORN_WIN64)
-  vorn_library(vorn_game_app
+  # The game's connection with its requests (tested alone under Wine).
+  vorn_library(vorn_game_request
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameRequest.cpp
     LIBS vorn_game_core vorn_framework_conn vorn_framework_core vorn_afx)
+  # The application, its frame and dialogs over the framework's application, frame, panes and
+  # skin; the panes of the game's other libraries join through game/GameProgram.cmake.
+  vorn_library(vorn_game_app
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/VornApp.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameSetDlg.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameNotify.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameInfoPanel.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GamePaneCalls.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MainFrame.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TableSplitterWnd.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ResultDlg.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ExitRequestDlg.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ExitAnswerDlg.cpp
+    LIBS vorn_game_request vorn_game_core vorn_game_extras vorn_framework_app vorn_framework_panes
+         vorn_framework_advert vorn_framework_skin vorn_framework_win vorn_controls_frame
+         vorn_controls_paint vorn_afx_doc vorn_afx gdi32 user32 msimg32)
 endif()
 
 if(VORN_WIN64)

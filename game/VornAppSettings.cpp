@@ -41,3 +41,10 @@ void ComputeFrameLayout(int nScreenWidth, BOOL bSmallScreen, BOOL bAnonymousRoom
   layout.nOperateHeight = 50;
   layout.nAdvertHeight = 130;
 }
+
+CString MakeRulesUrl(LPCSTR pszWebBase, LPCSTR pszAppName) {
+  CString strUrl;
+  strUrl.Format("%srules/%s.html", pszWebBase != NULL ? pszWebBase : "",
+                pszAppName != NULL ? pszAppName : "");
+  return strUrl;
+}

@@ -2,6 +2,7 @@
 // sizes of the main frame's layout: pure, so the defaults and the sizes are tested natively.
 #pragma once
 
+#include "afx/AfxString.h"
 #include "compat/Win32Compat.h"
 
 enum {
@@ -31,3 +32,6 @@ struct FrameLayout {
 // list 32 x rows + 40 (16 x rows + 40 small) with 5 rows, 2 in an anonymous room.
 void ComputeFrameLayout(int nScreenWidth, BOOL bSmallScreen, BOOL bAnonymousRoom,
                         FrameLayout& layout);
+
+// The rules page under the portal address (which ends with a slash): "%srules/%s.html".
+CString MakeRulesUrl(LPCSTR pszWebBase, LPCSTR pszAppName);

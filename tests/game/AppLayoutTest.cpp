@@ -163,3 +163,9 @@ TEST(AppExitRequest, ButtonTextAndPlacesByCountAndOption) {
     EXPECT_EQ(layout.nHeight, 25);
   }
 }
+
+TEST(AppFrameLayout, RulesPageUnderThePortal) {
+  EXPECT_STREQ(MakeRulesUrl("http://www.vorn-game.com/", "vorn"),
+               "http://www.vorn-game.com/rules/vorn.html");
+  EXPECT_STREQ(MakeRulesUrl(NULL, "vorn"), "rules/vorn.html");
+}

@@ -13,7 +13,7 @@ if(VORN_WIN64)
       "Native build tree that holds the helper programs of the Wine tests")
   add_executable(game_app_request_wine_tests ${CMAKE_CURRENT_LIST_DIR}/AppRequestWineTest.cpp)
   vorn_apply_flags(game_app_request_wine_tests)
-  target_link_libraries(game_app_request_wine_tests PRIVATE vorn_game_app GTest::gtest
+  target_link_libraries(game_app_request_wine_tests PRIVATE vorn_game_request GTest::gtest
     GTest::gtest_main)
   add_test(NAME game_app_request_wine_tests
     COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/run-server-round.sh

@@ -1,0 +1,4 @@
+// The program's one application object, built before the message loop starts.
+#include "game/VornApp.h"
+
+CVornApp theApp;
