@@ -36,6 +36,7 @@ struct MenuItemSeen {
 };
 std::vector<MenuItemSeen> g_seen;
 BOOL g_bSawMenu = FALSE;
+int g_nKeyDowns = 0;  // > 0: the probe picks the item that many steps down instead of closing
 
 void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR, DWORD) {
   HWND hMenuWnd = FindWindowA("#32768", NULL);
@@ -51,7 +52,13 @@ void CALLBACK ProbeMenu(HWND, UINT, UINT_PTR, DWORD) {
       g_seen.push_back({mii.wID, (mii.fState & MFS_CHECKED) != 0, (mii.fType & MFT_SEPARATOR) != 0});
     }
   }
-  EndMenu();
+  if (g_nKeyDowns <= 0) {
+    EndMenu();
+    return;
+  }
+  for (int i = 0; i < g_nKeyDowns; ++i) PostMessageA(hMenuWnd, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageA(hMenuWnd, WM_KEYDOWN, VK_RETURN, 0);
+  g_nKeyDowns = 0;
 }
 
 class SkinWineTest : public ::testing::Test {
@@ -66,6 +73,7 @@ protected:
     m_skin.SetAppPaths(m_strDir.c_str(), (m_strDir + "vorn.ini").c_str());
     g_seen.clear();
     g_bSawMenu = FALSE;
+    g_nKeyDowns = 0;
   }
   void TearDown() override {
     m_skin.Unload();
@@ -148,6 +156,17 @@ TEST_F(SkinWineTest, MenuListsTheSkinsInIndexOrderThenASeparatorAndMoreSkins) {
   EXPECT_TRUE(g_seen[3].bSeparator);
   EXPECT_EQ((UINT)IDM_SKIN_MORE, g_seen[4].nId);
   EXPECT_FALSE(g_seen[4].bChecked);
+}
+
+TEST_F(SkinWineTest, MenuAnswersTheCommandOfThePickedItem) {
+  MakeSkin("skin1", "经典");
+  MakeSkin("red", "红色");
+  m_skin.Load();
+  g_nKeyDowns = 2;  // the second listed skin
+  EXPECT_EQ((UINT)(IDM_SKIN_FIRST + 1), TrackMenu());
+  g_nKeyDowns = 3;  // the separator is stepped over: "more skins"
+  g_bSawMenu = FALSE;
+  EXPECT_EQ((UINT)IDM_SKIN_MORE, TrackMenu());
 }
 
 TEST_F(SkinWineTest, MenuWithoutSkinsHoldsOnlyMoreSkins) {
