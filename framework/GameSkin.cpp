@@ -108,6 +108,9 @@ int CGameSkin::Load() {
 void CGameSkin::Unload() {
   if (!HasSkin()) return;
   CSkinLibrary::Remove();
+#ifdef _WIN32
+  CSkinLibrary::Free();  // the program's end: the library is loaded again if still asked
+#endif
   m_strSkinPath.Empty();
 }
 

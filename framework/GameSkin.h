@@ -33,7 +33,8 @@ public:
   // then EnumSkins; answers the skin library's apply (ordinal 3) when a skin is current,
   // else 0.
   virtual int Load();
-  // When a skin is current: the skin library's remove (ordinal 2); the path becomes empty.
+  // When a skin is current: the skin library's remove (ordinal 2), the library freed; the
+  // path becomes empty.
   virtual void Unload();
   // Adds every "skins\<folder>\skin.ini" under the program folder, index 0, 1, ... in the
   // order the file system gives them; indices found again replace their paths.

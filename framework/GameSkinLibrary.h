@@ -18,7 +18,7 @@ public:
   static HBITMAP GetResFromID(int nKind, int nId, int nState);
   static BOOL SetBackgroundDC(HWND hWnd, HDC hdc);
   static BOOL SetDialogEraseBkgnd(HWND hDlg, BOOL bErase);
-  // Frees the library (after Remove, at the program's end).
+  // Frees the library (after Remove, at the program's end); a later call loads it again.
   static void Free();
 #endif
 };
