@@ -66,7 +66,8 @@ BOOL CLobbyApp::InitInstance() {
   if (!m_pLobbyWnd->CreateLobbyWindow()) {
     delete m_pLobbyWnd;
     m_pLobbyWnd = nullptr;
-    return Fail("the lobby window cannot be made");
+    strError.Format("the lobby window cannot be made: error %lu", (unsigned long)GetLastError());
+    return Fail(strError);
   }
   m_pMainWnd = m_pLobbyWnd;
   CString strLine;

@@ -156,7 +156,8 @@ BOOL CLobbyWnd::IsClientWindow(HWND hWnd) {
   return TRUE;
 }
 
-BOOL CLobbyWnd::SendBlock(HWND hTo, DWORD dwType, const void* pData, int nLength) {
+BOOL CLobbyWnd::SendBlock(HWND hTo, DWORD dwType, const void* pData, int nLength,
+                          LPCSTR pszWhat) {
   std::vector<BYTE> enciphered;
   if (!EncipherLobbyBlock(m_abKey, (const BYTE*)pData, nLength, enciphered)) {
     RecordF("send type=%lu failed: the block cannot be enciphered", (unsigned long)dwType);
@@ -166,11 +167,15 @@ BOOL CLobbyWnd::SendBlock(HWND hTo, DWORD dwType, const void* pData, int nLength
   cds.dwData = dwType;
   cds.cbData = (DWORD)enciphered.size();
   cds.lpData = enciphered.data();
+  // Recorded first: the client may answer while the block is on its way (its status block
+  // right after a sign reply), and the record keeps that order.
+  Record(pszWhat);
   DWORD_PTR dwResult = 0;
   BOOL bSent = ::SendMessageTimeoutA(hTo, WM_COPYDATA, (WPARAM)m_hWnd, (LPARAM)&cds, SMTO_NORMAL,
                                      LOBBY_SEND_TIMEOUT_MS, &dwResult) != 0;
   if (!bSent)
-    RecordF("send type=%lu to=%d failed: no answer", (unsigned long)dwType, HandleField(hTo));
+    RecordF("send type=%lu to=%d failed: no answer in time", (unsigned long)dwType,
+            HandleField(hTo));
   return bSent;
 }
 
@@ -191,10 +196,11 @@ LRESULT CLobbyWnd::OnSendSnapshot(WPARAM wParam, LPARAM) {
   if (!::IsWindow(hFrame)) return 0;
   std::vector<BYTE> snapshot;
   BuildLobbySnapshot(m_settings, snapshot);
-  if (SendBlock(hFrame, LOBBY_DATA_SNAPSHOT, snapshot.data(), (int)snapshot.size()))
-    RecordF("send type=1 bytes=%d to=%d table=%d seats=%d lookers=%d", (int)snapshot.size(),
-            HandleField(hFrame), m_settings.m_line.nTableNo, m_settings.m_line.nLookOn ? 0 : 1,
-            m_settings.m_line.nLookOn ? 1 : 0);
+  CString strWhat;
+  strWhat.Format("send type=1 bytes=%d to=%d table=%d seats=%d lookers=%d", (int)snapshot.size(),
+                 HandleField(hFrame), m_settings.m_line.nTableNo,
+                 m_settings.m_line.nLookOn ? 0 : 1, m_settings.m_line.nLookOn ? 1 : 0);
+  SendBlock(hFrame, LOBBY_DATA_SNAPSHOT, snapshot.data(), (int)snapshot.size(), strWhat);
   return 0;
 }
 
@@ -218,9 +224,10 @@ LRESULT CLobbyWnd::OnShowUser(WPARAM wParam, LPARAM lParam) {
   }
   SeatRecord record;
   MakeOwnSeatRecord(m_settings, &record);
-  if (SendBlock(hFrame, LOBBY_DATA_USER_DETAILS, &record, sizeof(record)))
-    RecordF("send type=7 bytes=%d to=%d user=%d", (int)sizeof(record), HandleField(hFrame),
-            nUserId);
+  CString strWhat;
+  strWhat.Format("send type=7 bytes=%d to=%d user=%d", (int)sizeof(record), HandleField(hFrame),
+                 nUserId);
+  SendBlock(hFrame, LOBBY_DATA_USER_DETAILS, &record, sizeof(record), strWhat);
   return 0;
 }
 
@@ -235,11 +242,11 @@ LRESULT CLobbyWnd::OnSignRequest(WPARAM wParam, LPARAM lParam) {
   }
   LobbySignReply reply;
   MakeLobbySignReply(m_abKey, m_settings.m_line.nUserId, dwToken, &reply);
-  BOOL bSent = SendBlock(hWait, LOBBY_DATA_SIGN_REPLY, &reply, sizeof(reply));
+  CString strWhat;
+  strWhat.Format("send type=14 bytes=%d to=%d user=%d token=%lu", (int)sizeof(reply),
+                 HandleField(hWait), m_settings.m_line.nUserId, (unsigned long)dwToken);
+  SendBlock(hWait, LOBBY_DATA_SIGN_REPLY, &reply, sizeof(reply), strWhat);
   memset(&reply, 0, sizeof(reply));
-  if (bSent)
-    RecordF("send type=14 bytes=%d to=%d user=%d token=%lu", (int)sizeof(reply),
-            HandleField(hWait), m_settings.m_line.nUserId, (unsigned long)dwToken);
   return 0;
 }
 

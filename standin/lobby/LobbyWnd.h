@@ -44,8 +44,9 @@ private:
   BOOL IsClientWindow(HWND hWnd);
   void FollowProcess(DWORD dwProcessId, HANDLE hProcess);
   BOOL KnowsProcess(DWORD dwProcessId) const;
-  // Enciphers the block with the lobby key and sends it as WM_COPYDATA, 5000 ms at most.
-  BOOL SendBlock(HWND hTo, DWORD dwType, const void* pData, int nLength);
+  // Enciphers the block with the lobby key, records pszWhat and sends the block as WM_COPYDATA,
+  // 5000 ms at most; a failure is recorded after it.
+  BOOL SendBlock(HWND hTo, DWORD dwType, const void* pData, int nLength, LPCSTR pszWhat);
   void RecordF(LPCSTR pszFormat, ...) VORN_PRINTF_FORMAT(2, 3);
 
   const CLobbySettings& m_settings;
