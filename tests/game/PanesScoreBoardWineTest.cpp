@@ -228,6 +228,14 @@ TEST_F(ScoreBoardWine, CapturedPointsPictureUnderTheFirstTab)
   // The suit-0 row's first card at (column 0, 98) under the strip; the table outside.
   EXPECT_EQ(RGB(250, 250, 250), ::GetPixel(hdc, slots.GetColumnX(0) + 30, 23 + 98 + 50));
   EXPECT_EQ(m_host.m_crTable, ::GetPixel(hdc, slots.GetColumnX(11) + 60, 23 + 20));
+  // The total in yellow in the bottom-right corner of the picture.
+  int nYellow = 0;
+  for (int y = 23 + 160 - 24; y < 23 + 160; y++)
+    for (int x = 233 - 60; x < 233; x++) {
+      COLORREF cr = ::GetPixel(hdc, x, y);
+      if (GetRValue(cr) > 200 && GetGValue(cr) > 200 && GetBValue(cr) < 120) nYellow++;
+    }
+  EXPECT_GT(nYellow, 20);
   // The strip's own colour right of the tabs.
   EXPECT_EQ(RGB(0xA6, 0xB4, 0x86), ::GetPixel(hdc, 230, 2));
   ::ReleaseDC(pPane->GetSafeHwnd(), hdc);
