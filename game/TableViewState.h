@@ -20,9 +20,8 @@ enum {
   IDC_TABLE_HINT = 1069,
 };
 
-// Timers of the table view (the clock timer 1000 is the pane base's).
+// Timers of the table view (the clock timer is the pane base's, TABLE_CLOCK_TIMER).
 enum {
-  TABLE_CLOCK_TIMER = 1000,
   TIMER_CLEAR_TRICK = 5,
   TIMER_ASK_TO_SEE = 7,
   TIMER_BUBBLE0 = 31,  // 31-34: the bubble of position id - 31

@@ -1,0 +1,15 @@
+// Ids of the table view's form and its buttons.
+#pragma once
+
+#define IDD_TABLE_VIEW 140
+#define IDC_TABLE_READY 1046
+#define IDC_TABLE_PLAY 1048
+#define IDC_TABLE_CALL0 1051
+#define IDC_TABLE_CALL1 1052
+#define IDC_TABLE_CALL2 1053
+#define IDC_TABLE_CALL3 1054
+#define IDC_TABLE_ASK_TO_SEE 1056
+#define IDC_TABLE_POINT_CARDS 1057
+#define IDC_TABLE_LAST_TRICK 1058
+#define IDC_TABLE_SCREENSHOT 1059
+#define IDC_TABLE_HINT 1069

@@ -1,0 +1,388 @@
+// The table view under Wine: a dealt table painted with the card faces and the skin (saved as
+// an artifact), masked card drawing, clicks on the own hand and the notification payloads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include "framework/GameApp.h"
+#include "framework/GameSkinLibrary.h"
+#include "game/GameHost.h"
+#include "game/GameInfo.h"
+#include "game/GamePanesHost.h"
+#include "game/TablePanes.h"
+#include "game/TableView.h"
+#include "rules/Cards.h"
+
+namespace {
+
+std::string WinPath(const std::string& strUnix) {
+  std::string s = strUnix;
+  if (!s.empty() && s[0] == '/') s = "Z:" + s;
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+// The test's application: identity set directly, and the game's host with its own state.
+class CTableTestApp : public CGameApp, public IVornGameHost {
+ public:
+  CTableTestApp() : CGameApp("vorntable", 31385, 1, 3) {}
+  void SetIdentity(int nUserId, int nChair, BOOL bLookOn) {
+    m_line.nUserId = nUserId;
+    m_line.nChair = nChair;
+    m_line.nLookOn = bLookOn;
+  }
+  CGameInfo* GetGameInfo() override { return &m_info; }
+  int GetChairUserId(int nChair) override { return 100 + nChair; }
+  int GetClockPosition() override { return m_pView ? m_pView->GetSeatPanel()->GetClockPosition() : -1; }
+  CWnd* GetTablePane() override { return m_pView; }
+  int ShowTimedBox(LPCSTR pszText, int nSeconds, int nStyle) override { return IDOK; }
+  CGameInfo m_info;
+  CTableView* m_pView = nullptr;
+};
+CTableTestApp theApp;
+
+// The seat panels reach the table through the panes' host: forwarded to the view.
+class CForwardingPanesHost : public IGamePanesHost {
+ public:
+  GameStateRecord& GetGameState() override { return theApp.m_info.GetState(); }
+  int GetSavedBanker() override { return theApp.m_info.GetSavedBanker(); }
+  int GetOwnChair() override { return theApp.GetChair(); }
+  CWnd* GetTableWnd() override { return theApp.m_pView; }
+  int GetTableWidth() override { return theApp.m_pView->GetClientWidth(); }
+  int GetTableHeight() override { return theApp.m_pView->GetClientHeight(); }
+  void PaintTableBackground(CDC* pDC, const CRect& rect) override {
+    theApp.m_pView->PaintBackground(pDC, rect);
+  }
+  COLORREF GetTableColour() override { return theApp.m_pView->GetBackColour(); }
+  void StartClockTimer() override { theApp.m_pView->StartClockTimer(); }
+  RECT GetPlayedRect(int nPos) override { return theApp.m_pView->GetLayout().GetPlayedOrigin(nPos); }
+  int GetHandCount(int nPos) override { return theApp.m_pView->GetLayout().GetHandCount(nPos); }
+  void DrawCardFace(CDC* pDC, int x, int y, int nCard) override {
+    theApp.m_pView->DrawCardFace(pDC, x, y, nCard);
+  }
+  void ShowChatBubble(const BYTE* pRecord) override { theApp.m_pView->ShowChatBubble(pRecord, 128); }
+  BOOL AnswerLookOn(int, BOOL) override { return FALSE; }
+  BOOL AnswerExit(int, BOOL) override { return FALSE; }
+  BOOL PopupExitAnswer(CWnd*, int, const char*, const ExitPopupPlace&) override { return FALSE; }
+};
+CForwardingPanesHost thePanesHost;
+
+// The captured-points pane: a column of slots right of the table.
+class CRecordingPanes : public ITablePanes {
+ public:
+  void AddRoundScores(const GameResultRecord&) override {}
+  void AddScorePlayer(SeatRecord*) override {}
+  void RemoveScorePlayer(SeatRecord*) override {}
+  void ResetScoreBoard() override {}
+  void ClearPointCards() override { m_anCards.clear(); }
+  int FindPointCard(int nCard) override {
+    for (size_t i = 0; i < m_anCards.size(); i++)
+      if (m_anCards[i] == nCard) return (int)i;
+    return -1;
+  }
+  int TakeFreePointSlot(POINT* pPoint, int) override {
+    pPoint->x = 10;
+    pPoint->y = 20 + 14 * (int)m_anCards.size();
+    return (int)m_anCards.size();
+  }
+  void AddPointCard(int nCard) override { m_anCards.push_back(nCard); }
+  void AppendChatNotice(LPCSTR) override {}
+  void ShowResult(const GameResultRecord&, const TableResultSummary&) override {}
+  void DrawInfoPanel(CDC*) override {}
+  void CountAutoPlay() override {}
+  std::vector<int> m_anCards;
+};
+CRecordingPanes thePanes;
+
+void Pump(DWORD nMs) {
+  DWORD dwStart = ::GetTickCount();
+  do {
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+    ::Sleep(5);
+  } while (::GetTickCount() - dwStart < nMs);
+}
+
+LRESULT CALLBACK ParentProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+int Card(int nSuit, int nRank, int nPack = 0) { return nSuit * 52 + nPack * 13 + nRank - 1; }
+
+// A payload of little-endian ints at byte offsets.
+struct Payload {
+  explicit Payload(int nBytes) : ab(nBytes, 0) {}
+  Payload& Set(int nOffset, int nValue) {
+    memcpy(&ab[nOffset], &nValue, 4);
+    return *this;
+  }
+  std::vector<BYTE> ab;
+};
+
+// A play notice: chair, next chair, trick complete, cards left, first play, the cards.
+Payload PlayNotice(int nChair, int nNext, BOOL bComplete, int nLeft, BOOL bFirst,
+                   std::vector<int> ids) {
+  Payload p(84 + 4 * (int)ids.size());
+  p.Set(4, nChair).Set(8, nNext).Set(12, bComplete).Set(20, nLeft).Set(60, bFirst);
+  p.Set(80, (int)ids.size());
+  for (size_t i = 0; i < ids.size(); i++) p.Set(84 + 4 * (int)i, ids[i]);
+  return p;
+}
+
+const int kWidth = 1024, kHeight = 720;
+
+class TableWine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SetGamePanesHost(&thePanesHost);
+    SetTablePanes(&thePanes);
+    std::string strSkin = WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/skin.ini");
+    ASSERT_TRUE(CSkinLibrary::Apply(strSkin.c_str()));
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof(wc));
+    wc.lpfnWndProc = ParentProc;
+    wc.hInstance = ::GetModuleHandle(NULL);
+    wc.lpszClassName = "VornTableTestParent";
+    ::RegisterClassA(&wc);
+  }
+  static void TearDownTestSuite() { CSkinLibrary::Remove(); }
+
+  void SetUp() override {
+    theApp.SetIdentity(700, 0, FALSE);
+    GameStateRecord& st = theApp.m_info.GetState();
+    memset(&st, 0, sizeof(st));
+    st.nLevel = 2;
+    st.nTrumpSuit = 4;
+    st.nThrowWait = 20;
+    st.nDealStartChair = 1;
+    for (int i = 0; i < 54; i++) st.anHand[i] = 4 * i;  // four suits, ranks spread
+    theApp.m_info.SetRoundRunning(FALSE);
+    thePanes.m_anCards.clear();
+    m_hParent = ::CreateWindowExA(0, "VornTableTestParent", "table", WS_POPUP | WS_VISIBLE |
+                                  WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, NULL, NULL,
+                                  ::GetModuleHandle(NULL), NULL);
+    ASSERT_TRUE(m_hParent != NULL);
+    m_pView = new CTableView;
+    theApp.m_pView = m_pView;
+    ASSERT_TRUE(m_pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight),
+                                CWnd::FromHandle(m_hParent), 0xE900, NULL));
+    m_pView->OnInitialUpdate();
+    m_pView->LoadSkin();
+    m_pView->LayOut();
+    Pump(50);
+  }
+  void TearDown() override {
+    ::DestroyWindow(m_hParent);  // the view deletes itself with its window
+    theApp.m_pView = nullptr;
+    Pump(20);
+  }
+  CCardLayout& Layout() { return m_pView->GetLayout(); }
+  void Deal() {
+    theApp.m_info.SetStatus(5);
+    theApp.m_info.SetRoundRunning(TRUE);
+    m_pView->OnRoundStart(nullptr, 0);
+    for (int i = 0; i < 216 && Layout().IsDealing(); i++) Layout().DealStep();
+  }
+  // The view's pixels as the screen shows them (buttons included), top row first.
+  std::vector<DWORD> Capture() {
+    Pump(50);
+    std::vector<DWORD> px((size_t)kWidth * kHeight);
+    HDC hdcScreen = ::GetDC(m_pView->GetSafeHwnd());
+    HDC hdcMem = ::CreateCompatibleDC(hdcScreen);
+    HBITMAP hBmp = ::CreateCompatibleBitmap(hdcScreen, kWidth, kHeight);
+    HGDIOBJ hOld = ::SelectObject(hdcMem, hBmp);
+    ::BitBlt(hdcMem, 0, 0, kWidth, kHeight, hdcScreen, 0, 0, SRCCOPY);
+    ::SelectObject(hdcMem, hOld);
+    BITMAPINFO bi;
+    memset(&bi, 0, sizeof(bi));
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = kWidth;
+    bi.bmiHeader.biHeight = -kHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    ::GetDIBits(hdcMem, hBmp, 0, kHeight, px.data(), &bi, DIB_RGB_COLORS);
+    ::DeleteObject(hBmp);
+    ::DeleteDC(hdcMem);
+    ::ReleaseDC(m_pView->GetSafeHwnd(), hdcScreen);
+    for (DWORD& p : px) p &= 0xFFFFFF;
+    return px;
+  }
+  static void SaveArtifact(const std::vector<DWORD>& px, const char* pszName) {
+    std::vector<BYTE> rgb((size_t)kWidth * kHeight * 3);
+    for (size_t i = 0; i < px.size(); i++) {
+      rgb[3 * i] = (BYTE)(px[i] >> 16);
+      rgb[3 * i + 1] = (BYTE)(px[i] >> 8);
+      rgb[3 * i + 2] = (BYTE)px[i];
+    }
+    std::string strDir = std::string(VORN_TEST_BINARY_DIR) + "/artifacts";
+    ::CreateDirectoryA(WinPath(strDir).c_str(), NULL);
+    std::string strPath = WinPath(strDir + "/" + pszName);
+    EXPECT_TRUE(stbi_write_png(strPath.c_str(), kWidth, kHeight, 3, rgb.data(), kWidth * 3) != 0);
+  }
+  HWND m_hParent = NULL;
+  CTableView* m_pView = nullptr;
+};
+
+BOOL IsWhitish(DWORD p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
+
+TEST_F(TableWine, CardMasksAreMonochromeAndKeepTheBackgroundOutsideTheCorners) {
+  // Whatever depth the library's masks load with, the masked copy leaves the background
+  // outside the card's rounded corners and draws the face inside.
+  CClientDC dcView(m_pView);
+  CDC mem;
+  mem.CreateCompatibleDC(&dcView);
+  CBitmap bmp;
+  bmp.CreateCompatibleBitmap(&dcView, 100, 120);
+  CBitmap* pOld = mem.SelectObject(&bmp);
+  mem.FillSolidRect(0, 0, 100, 120, RGB(0, 200, 0));
+  m_pView->DrawCardFace(&mem, 10, 10, Card(2, 12));
+  EXPECT_EQ(RGB(0, 200, 0), mem.GetPixel(10, 10) & 0xFFFFFF);       // outside the corner
+  EXPECT_EQ(RGB(0, 200, 0), mem.GetPixel(5, 50) & 0xFFFFFF);        // beside the card
+  EXPECT_TRUE(IsWhitish(mem.GetPixel(10 + 8, 10 + 60)));            // the face's paper
+  EXPECT_NE(RGB(0, 200, 0), mem.GetPixel(10 + 3, 10 + 48) & 0xFFFFFF);  // the edge is drawn
+  mem.SelectObject(pOld);
+}
+
+TEST_F(TableWine, DealtTableWithCallsPlaysAndABubble) {
+  Deal();
+  for (int p = 0; p < 4; p++) EXPECT_EQ(54, Layout().GetHandCount(p)) << p;
+  EXPECT_FALSE(Layout().IsDealing());
+  EXPECT_TRUE(m_pView->m_bPassPending);
+  EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_CALL0)));
+  EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_HINT)));
+  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_PLAY)));
+  // The own hand is sorted, highest first.
+  int t = 4, l = 2;
+  for (int j = 1; j < 54; j++)
+    EXPECT_GE(GetCardSortKey(Layout().m_aHand[3][j - 1].nCard, t, l),
+              GetCardSortKey(Layout().m_aHand[3][j].nCard, t, l));
+
+  // Chair 2 (the top seat) calls with two cards; the call phase ends with the own banker.
+  GameStateRecord& st = theApp.m_info.GetState();
+  st.nCallChair = 2;
+  st.nCallCard = -1;
+  st.nCallCount = 2;
+  m_pView->OnTrumpCalled(nullptr, 0);
+  EXPECT_EQ(2, Layout().GetPlayedCount(1));
+  theApp.m_info.SetStatus(0x101);
+  theApp.m_info.SetBanker(0);
+  theApp.m_info.SetTrumpSuit(2);
+  st.nCallCard = Card(2, 2);
+  m_pView->OnCallEnded(nullptr, 0);
+  EXPECT_EQ(0, Layout().GetPlayedCount(1));
+  EXPECT_EQ(3, m_pView->GetSeatPanel()->GetClockPosition());
+  theApp.m_info.SetStatus(0x100);
+  m_pView->OnPlayPhaseStart();
+
+  // The own lead was a pair; then the right, top and left seats follow.
+  int anLead[LAYOUT_SLOTS];
+  ClearCardList(anLead);
+  anLead[0] = Card(0, 9, 1);
+  anLead[1] = Card(0, 9, 2);
+  Layout().SetPlayedCards(3, 2, anLead);
+  Layout().SetLeadCards(anLead, LAYOUT_SLOTS);
+  int anHand[LAYOUT_SLOTS];
+  Layout().GetHandCards(3, anHand);
+  anHand[0] = anHand[1] = -1;
+  Layout().SetHand(3, 52, anHand);
+  Payload p1 = PlayNotice(3, 2, FALSE, 52, FALSE, {Card(0, 4, 1), Card(0, 4, 2)});
+  m_pView->OnCardsPlayed(p1.ab.data(), (int)p1.ab.size());
+  Payload p2 = PlayNotice(2, 1, FALSE, 52, FALSE, {Card(0, 12, 1), Card(0, 11, 3)});
+  m_pView->OnCardsPlayed(p2.ab.data(), (int)p2.ab.size());
+  Payload p3 = PlayNotice(1, 0, FALSE, 52, FALSE, {Card(0, 13, 1), Card(0, 13, 3)});
+  m_pView->OnCardsPlayed(p3.ab.data(), (int)p3.ab.size());
+  for (int p = 0; p < 3; p++) EXPECT_EQ(2, Layout().GetPlayedCount(p)) << p;
+  EXPECT_EQ(52, Layout().GetHandCount(0));
+  EXPECT_EQ(3, m_pView->GetSeatPanel()->GetClockPosition());
+  EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_PLAY)));
+
+  // Two cards of the own hand picked with the mouse stand higher.
+  RECT hand = Layout().GetHandRect(3);
+  int nLast = Layout().GetLastCardSlot(3);
+  const CardSlot& s = Layout().m_aHand[3][nLast];
+  m_pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
+                       MAKELPARAM(hand.left + s.x + 40, hand.top + s.y + 50));
+  m_pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
+                       MAKELPARAM(hand.left + Layout().m_aHand[3][nLast - 1].x + 5, hand.top + 60));
+  EXPECT_EQ(2, Layout().GetSelectedCount(3));
+  EXPECT_EQ(HAND_ROW_Y - RAISE_Y, Layout().m_aHand[3][nLast].y);
+
+  // A chat line of the top seat shows as a bubble.
+  Payload chat(128);
+  chat.Set(0, 102).Set(12, 2);
+  strcpy((char*)&chat.ab[48], "<>快出牌啊");
+  m_pView->ShowChatBubble(chat.ab.data(), (int)chat.ab.size());
+  EXPECT_TRUE(m_pView->m_bubbles.IsShown(1));
+
+  m_pView->Redraw();
+  std::vector<DWORD> px = Capture();
+  SaveArtifact(px, "table-dealt.png");
+  // A face of the own hand, a back of the left hand and a played face on the left.
+  RECT rcCard = Layout().GetCardRect(3, Layout().GetFirstCardSlot(3));
+  EXPECT_TRUE(IsWhitish(px[(size_t)(rcCard.top + 60) * kWidth + rcCard.left + 8]));
+  // The left hand's backs are the skin's blue picture, over the green cloth.
+  RECT left = Layout().GetHandRect(0);
+  DWORD pxBack = px[(size_t)(left.top + 106 + 25) * kWidth + left.left + 34];
+  EXPECT_GT((int)(pxBack & 0xFF), (int)((pxBack >> 8) & 0xFF) + 40) << std::hex << pxBack;
+  RECT played = Layout().GetPlayedRect(0);
+  EXPECT_TRUE(IsWhitish(px[(size_t)(played.top + 60) * kWidth + played.left + 8]));
+}
+
+TEST_F(TableWine, PayloadsThatDoNotHoldWhatTheyClaimAreDropped) {
+  Deal();
+  theApp.m_info.SetStatus(0x100);
+  struct Row {
+    const char* pszWhat;
+    Payload payload;
+  } rows[] = {
+      {"too many cards", PlayNotice(1, 2, FALSE, 52, TRUE, std::vector<int>(55, 3))},
+      {"a chair off the table", PlayNotice(9, 2, FALSE, 52, TRUE, {3, 4})},
+      {"a next chair off the table", PlayNotice(1, -1, FALSE, 52, TRUE, {3, 4})},
+  };
+  for (Row& r : rows) {
+    SCOPED_TRACE(r.pszWhat);
+    m_pView->OnCardsPlayed(r.payload.ab.data(), (int)r.payload.ab.size());
+    EXPECT_EQ(54, Layout().GetHandCount(0));
+    EXPECT_EQ(0, Layout().GetPlayedCount(0));
+  }
+  // A list that runs past the payload's end.
+  Payload cut = PlayNotice(1, 2, FALSE, 52, TRUE, {3, 4});
+  m_pView->OnCardsPlayed(cut.ab.data(), (int)cut.ab.size() - 2);
+  EXPECT_EQ(0, Layout().GetPlayedCount(0));
+  m_pView->OnTrickWon(cut.ab.data(), 8);  // points of chairs 0-3 missing
+  EXPECT_EQ(0, m_pView->GetSeatPanel()->m_aPlate[0].nPoints);
+  m_pView->OnGameResult(cut.ab.data(), (int)cut.ab.size());  // far shorter than a result
+  // The full notice is taken.
+  m_pView->OnCardsPlayed(cut.ab.data(), (int)cut.ab.size());
+  EXPECT_EQ(2, Layout().GetPlayedCount(0));
+  EXPECT_EQ(52, Layout().GetHandCount(0));
+}
+
+TEST_F(TableWine, ClicksDoNothingDuringTheDealAndARightClickBesideTheHandClears) {
+  theApp.m_info.SetStatus(5);
+  m_pView->OnRoundStart(nullptr, 0);
+  for (int i = 0; i < 40; i++) Layout().DealStep();
+  RECT hand = Layout().GetHandRect(3);
+  const CardSlot& s = Layout().m_aHand[3][0];
+  m_pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hand.left + s.x + 5, hand.top + 60));
+  EXPECT_EQ(0, Layout().GetSelectedCount(3));  // the deal runs
+  for (int i = 40; i < 216; i++) Layout().DealStep();
+  m_pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hand.left + s.x + 5, hand.top + 60));
+  EXPECT_EQ(1, Layout().GetSelectedCount(3));
+  m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 200));
+  EXPECT_EQ(0, Layout().GetSelectedCount(3));
+}
+
+}  // namespace
