@@ -238,6 +238,15 @@ TEST_F(ScoreBoardWine, CapturedPointsPictureUnderTheFirstTab)
   EXPECT_GT(nYellow, 20);
   // The strip's own colour right of the tabs.
   EXPECT_EQ(RGB(0xA6, 0xB4, 0x86), ::GetPixel(hdc, 230, 2));
+  // A picture of the pane for the build's artifacts.
+  CDC dcShot;
+  dcShot.CreateCompatibleDC(CDC::FromHandle(hdc));
+  CBitmap bmpShot;
+  bmpShot.CreateCompatibleBitmap(CDC::FromHandle(hdc), 233, 184);
+  CBitmap* pOldShot = dcShot.SelectObject(&bmpShot);
+  dcShot.BitBlt(0, 0, 233, 184, CDC::FromHandle(hdc), 0, 0, SRCCOPY);
+  EXPECT_FALSE(SaveArtifact(&dcShot, 233, 184, "score_board.bmp").empty());
+  dcShot.SelectObject(pOldShot);
   ::ReleaseDC(pPane->GetSafeHwnd(), hdc);
 
   pPane->ClearPointCards();
