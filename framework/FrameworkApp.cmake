@@ -18,6 +18,10 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameAppCountdown.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CountdownBox.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameFrameWnd.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndLobby.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndSkin.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameNotifyHandler.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameNotifyPlayerPane.cpp
     LIBS vorn_framework_app_core vorn_framework_win vorn_framework_conn vorn_framework_core
-         vorn_framework_skin vorn_afx_doc vorn_afx_socket vorn_afx vorn_net_socket shell32)
+         vorn_framework_skin vorn_framework_panes vorn_afx_doc vorn_afx_socket vorn_afx vorn_net_socket shell32)
 endif()

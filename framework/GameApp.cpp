@@ -37,10 +37,6 @@ CGameApp::~CGameApp() {
   SecureZeroMemory(m_abLobbyKey, sizeof(m_abLobbyKey));
 }
 
-CGameFrameWnd* CGameApp::GetGameFrame() {
-  return dynamic_cast<CGameFrameWnd*>(AfxGetMainWnd());
-}
-
 CGameNotifyHandler* CGameApp::GetNotifyHandler() { return NULL; }
 CGameSkin* CGameApp::GetSkin() { return NULL; }
 CGameConnection* CGameApp::GetConnection() { return NULL; }

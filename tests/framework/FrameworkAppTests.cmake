@@ -13,3 +13,28 @@ if(VORN_WIN64)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppCountdownWineTest.cpp
     LIBS vorn_framework_app)
 endif()
+if(VORN_WIN64)
+  vorn_test(app_frame_tests GUI TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppFrameWineTest.cpp
+    LIBS vorn_framework_app)
+endif()
+if(VORN_WIN64)
+  vorn_test(app_notify_tests GUI TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppNotifyWineTest.cpp
+    LIBS vorn_framework_app)
+endif()
+if(VORN_WIN64)
+  # Start-up against the stand-in game server, which the runner starts natively and stops.
+  set(VORN_NATIVE_TOOLS_DIR "${PROJECT_SOURCE_DIR}/build/native" CACHE PATH
+      "Native build tree that holds the helper programs of the Wine tests")
+  add_executable(app_startup_tests ${CMAKE_CURRENT_LIST_DIR}/AppStartupWineTest.cpp)
+  vorn_apply_flags(app_startup_tests)
+  target_link_libraries(app_startup_tests PRIVATE vorn_framework_app GTest::gtest GTest::gtest_main)
+  add_test(NAME app_startup_server_tests
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/run-server-round.sh
+            ${VORN_NATIVE_TOOLS_DIR}/standin/server/vorn_server
+            ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
+            ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:app_startup_tests>
+            --gtest_color=no)
+  set_tests_properties(app_startup_server_tests PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,208 @@
+// The main frame under Wine: server messages of the current connection only, the disconnect
+// notice and the status the lobby gets on closing, the close sequence by room and answer, the
+// lobby's blocks (snapshot into the enter-game request, a player who left) and the skin menu's
+// choice.
+#include "AppWineFixture.h"
+
+#include "framework/GameFrameWnd.h"
+#include "framework/GameSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+CTestGameApp theApp;
+
+// The game's frame as a test sees it: records WM_GAME_ENTERED.
+class CTestFrame : public CGameFrameWnd {
+public:
+  int m_nEntered = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_GAME_ENTERED) ++m_nEntered;
+    return CGameFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class AppFrame : public testing::Test {
+protected:
+  CLobbyRecorder m_lobby;
+  CTestFrame* m_pFrame = NULL;
+  HWND m_hFrame = NULL;
+  CRecordingHandler m_handler;
+
+  void SetUp() override {
+    theApp.ResetState();
+    ASSERT_TRUE(m_lobby.Make());
+    theApp.SetPlayer(3001, 3, 1, FALSE, m_lobby.m_hWnd);
+    theApp.m_pHandler = &m_handler;
+    m_pFrame = new CTestFrame;  // deletes itself when destroyed
+    ASSERT_TRUE(m_pFrame->Create(NULL, "vorn", WS_OVERLAPPEDWINDOW));
+    m_hFrame = m_pFrame->m_hWnd;
+    theApp.m_pMainWnd = m_pFrame;
+  }
+  void TearDown() override {
+    if (IsWindow(m_hFrame)) {
+      theApp.m_conn.m_bGameRunning = FALSE;
+      ::DestroyWindow(m_hFrame);
+    }
+    theApp.m_pMainWnd = NULL;
+    m_lobby.DestroyWindow();
+    PumpFor(50);
+  }
+  void PostSocketMessage(DWORD dwConnection, DWORD dwWord, const std::vector<BYTE>& payload) {
+    ReceiveInfo* pInfo = new ReceiveInfo();
+    pInfo->dwConnectionId = dwConnection;
+    MessageRecord* pRecord = new MessageRecord();
+    pRecord->head[1] = dwWord;
+    pRecord->length = (int32_t)payload.size();
+    if (!payload.empty()) {
+      pRecord->payload = new BYTE[payload.size()];
+      memcpy(pRecord->payload, payload.data(), payload.size());
+    }
+    ::PostMessage(m_hFrame, WM_SOCKET_MESSAGE, (WPARAM)pInfo, (LPARAM)pRecord);
+  }
+  void SendLobbyBlock(DWORD dwType, const void* p, size_t n) {
+    std::vector<BYTE> e = EncipherForLobby(p, n, theApp.GetLobbyKey());
+    COPYDATASTRUCT cds = {dwType, (DWORD)e.size(), e.data()};
+    ::SendMessage(m_hFrame, WM_COPYDATA, (WPARAM)m_lobby.m_hWnd, (LPARAM)&cds);
+  }
+};
+
+TEST_F(AppFrame, ServerMessagesOfAnEarlierConnectionAreDroppedUnseen) {
+  PostSocketMessage(7, 211200, {1, 2, 3});
+  PostSocketMessage(8, 211200, {4, 5});
+  PumpFor(300, [&] { return !m_handler.m_ids.empty(); });
+  ASSERT_EQ(m_handler.m_ids.size(), 1u);
+  EXPECT_EQ(m_handler.m_ids[0], 211200u);
+  EXPECT_EQ(m_handler.m_last, (std::vector<BYTE>{4, 5}));
+}
+
+TEST_F(AppFrame, ALostConnectionInAGameShowsThePositionAndTellsTheLobbyOnClosing) {
+  strcpy(theApp.GetRoomBlock().szWelcomeName, "新手区");
+  strcpy(theApp.GetRoomBlock().szPositionName, "第3桌");
+  theApp.m_bRunning = TRUE;
+  PostSocketMessage(8, SOCKET_EVENT_ERROR, {});
+  PumpFor(2000, [] { return FindCountdownBox() != NULL; });
+  HWND hBox = FindCountdownBox();
+  ASSERT_NE(hBox, (HWND)NULL);
+  EXPECT_EQ(BoxText(hBox), "断线了！请尽快重入房间续玩。\r\n\r\n您的位置【新手区_第3桌】。");
+  EXPECT_TRUE(theApp.m_conn.Called("disconnect"));
+  EXPECT_TRUE(m_handler.m_ids.empty());
+  // Its OK ends the notice, which closes the frame; the lobby hears status type 5.
+  theApp.m_bRunning = FALSE;
+  ::PostMessage(hBox, WM_COMMAND, IDOK, 0);
+  PumpFor(2000, [&] { return !IsWindow(m_hFrame); });
+  EXPECT_FALSE(IsWindow(m_hFrame));
+  ASSERT_EQ(m_lobby.m_statusTypes.size(), 1u);
+  EXPECT_EQ(m_lobby.m_statusTypes[0], (DWORD)LOBBY_DATA_STATUS_LOST);
+  EXPECT_EQ(m_lobby.m_status[0].nGameRunning, 1);
+  EXPECT_EQ(m_lobby.m_status[0].nWnd, (int32_t)(LONG_PTR)m_hFrame);
+  EXPECT_TRUE(theApp.m_conn.Called("201120:3001:1"));
+}
+
+TEST_F(AppFrame, ClosingInARunningGameStaysOpenWhenTheConfirmationIsCancelled) {
+  theApp.m_conn.m_bGameRunning = TRUE;
+  std::string strQuestion;
+  ProbeCountdownBox([&](HWND hBox) {
+    strQuestion = BoxText(hBox);
+    ::PostMessage(hBox, WM_COMMAND, IDCANCEL, 0);
+  });
+  ::SendMessage(m_hFrame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(m_hFrame));
+  EXPECT_EQ(strQuestion, "游戏还没有结束，现在退出要扣你分，还要扣你银子。确定退出吗？");
+  EXPECT_FALSE(theApp.m_conn.Called("201120:3001:1"));
+  EXPECT_TRUE(m_lobby.m_statusTypes.empty());
+}
+
+TEST_F(AppFrame, ARandomSeatRoomAsksToLeaveAndARefusalKeepsTheWindow) {
+  theApp.GetRoomBlock().nOptionWord2 = 1 << 6;
+  theApp.m_conn.m_bRefuseLeave = TRUE;
+  std::string strRefusal;
+  ProbeCountdownBox([&](HWND hBox) {
+    strRefusal = BoxText(hBox);
+    ::PostMessage(hBox, WM_COMMAND, IDOK, 0);
+  });
+  ::SendMessage(m_hFrame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(m_hFrame));
+  EXPECT_EQ(strRefusal, "现在不能离开");
+  theApp.m_conn.m_bRefuseLeave = FALSE;
+  ::SendMessage(m_hFrame, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(m_hFrame));
+  EXPECT_TRUE(theApp.m_conn.Called("201125"));
+  EXPECT_FALSE(theApp.m_conn.Called("201120:3001:1"));
+  ASSERT_EQ(m_lobby.m_statusTypes.size(), 1u);
+  EXPECT_EQ(m_lobby.m_statusTypes[0], (DWORD)LOBBY_DATA_STATUS);
+}
+
+TEST_F(AppFrame, ASnapshotThatConfirmsTheSeatEntersTheGame) {
+  std::vector<BYTE> snapshot(LOBBY_SNAPSHOT_SEATS_OFFSET + sizeof(SeatRecord), 0);
+  TableInfoBlock table = {};
+  table.nTableNo = 3;
+  table.nSeatCount = 1;
+  memcpy(&snapshot[LOBBY_SNAPSHOT_TABLE_OFFSET], &table, sizeof(table));
+  SeatRecord own = {};
+  own.nUserId = 3001;
+  own.nChair = 1;
+  own.nTable = 3;
+  strcpy(own.szName, "自己");
+  memcpy(&snapshot[LOBBY_SNAPSHOT_SEATS_OFFSET], &own, sizeof(own));
+  SendLobbyBlock(LOBBY_DATA_SNAPSHOT, snapshot.data(), snapshot.size());
+  EXPECT_EQ(theApp.GetSeatName(1), CString("自己"));
+  PumpFor(2000, [&] { return m_pFrame->m_nEntered > 0; });
+  EXPECT_EQ(m_pFrame->m_nEntered, 1);
+  EXPECT_TRUE(theApp.m_conn.Called("200110"));
+
+  // The same record as a looker-on does not confirm the seat.
+  theApp.m_conn.m_calls.clear();
+  own.nLookOn = 1;
+  memcpy(&snapshot[LOBBY_SNAPSHOT_SEATS_OFFSET], &own, sizeof(own));
+  SendLobbyBlock(LOBBY_DATA_SNAPSHOT, snapshot.data(), snapshot.size());
+  PumpFor(300);
+  EXPECT_FALSE(theApp.m_conn.Called("200110"));
+}
+
+TEST_F(AppFrame, APlayerWhoLeftTheOwnTableEndsItOthersChangeNothing) {
+  SeatRecord other = {};
+  other.nUserId = 3002;
+  other.nChair = 2;
+  strcpy(other.szName, "对手");
+  *theApp.GetSeat(2) = other;
+  LobbyUserLeftBlock block = {(int32_t)(LONG_PTR)m_lobby.m_hWnd, 3002, 4, 2};  // another table
+  SendLobbyBlock(LOBBY_DATA_USER_LEFT, &block, sizeof(block));
+  block.nTableNo = 3;
+  block.nLobbyWnd = 12345;  // another lobby
+  SendLobbyBlock(LOBBY_DATA_USER_LEFT, &block, sizeof(block));
+  EXPECT_TRUE(theApp.m_conn.m_calls.empty());
+  block.nLobbyWnd = (int32_t)(LONG_PTR)m_lobby.m_hWnd;
+  SendLobbyBlock(LOBBY_DATA_USER_LEFT, &block, sizeof(block));
+  EXPECT_TRUE(theApp.m_conn.Called("201120:3002:2"));
+  // The close timer closes the frame after three seconds.
+  PumpFor(5000, [&] { return !IsWindow(m_hFrame); });
+  EXPECT_FALSE(IsWindow(m_hFrame));
+}
+
+TEST_F(AppFrame, WithAutoCloseOffAPlayerWhoLeftChangesNothing) {
+  m_pFrame->SetAutoClose(FALSE);
+  LobbyUserLeftBlock block = {(int32_t)(LONG_PTR)m_lobby.m_hWnd, 3002, 3, 2};
+  SendLobbyBlock(LOBBY_DATA_USER_LEFT, &block, sizeof(block));
+  EXPECT_TRUE(theApp.m_conn.m_calls.empty());
+}
+
+TEST_F(AppFrame, TheLobbyWatchEndsTheLoopWhenTheLobbyIsGone) {
+  m_lobby.DestroyWindow();
+  BOOL bQuit = FALSE;
+  DWORD dwStart = GetTickCount();
+  while (!bQuit && GetTickCount() - dwStart < 3000) {
+    MSG msg;
+    while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) bQuit = TRUE;
+      else DispatchMessage(&msg);
+    }
+    Sleep(5);
+  }
+  EXPECT_TRUE(bQuit);
+}
+
+}  // namespace
