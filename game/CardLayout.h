@@ -30,6 +30,9 @@ enum {
   LAST_TRICK_TIMER = 4,
   POINT_CARDS_TIMER = 6,
   REVIEW_PERIOD = 2000,
+  CLEAR_TRICK_TIMER = 5,
+  CLEAR_TRICK_DELAY = 1000,
+  MAX_PLAY_CORRECTIONS = 3,
   CARD_MASK_KEY = 0xFFFF00,
 };
 
@@ -166,6 +169,10 @@ class CCardLayout {
   void StopAutoStepTimer();
   BOOL IsAutoStepArmed() const { return m_nAutoStepTimer != 0; }
   void PlayCardsSound(const int* pIds, UINT nFlags);
+  // Plays the own selection: sends it, plays the server's corrections (at most
+  // MAX_PLAY_CORRECTIONS in a row), refetches the game state when the play is refused without
+  // one, and lays the table out for the accepted play.
+  void PlaySelectedCards();
 
   // ---- trump calls ----
   BOOL IsLevelCard(int nCard) const;

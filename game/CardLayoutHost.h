@@ -67,6 +67,23 @@ class ICardLayoutHost {
   // ---- requests ----
   // The trump-call request (card, extra, count; count 0 is a pass). TRUE on success.
   virtual BOOL SendCallTrump(int nCard, int nExtra, int nCount) = 0;
+  // The play request with the selected ids (54 entries). TRUE when accepted, with the chair
+  // whose turn it is and whether it leads a new trick; FALSE when refused, with the cards to
+  // play instead in pCorrected (left all -1 when the server named none) or when it failed.
+  virtual BOOL SendPlay(const int* pIds, int* pCorrected, int* pnNextChair, int* pnLeading) = 0;
+  // A refused play without a correction: the whole game state is fetched again.
+  virtual void RefetchGameState() = 0;
+
+  // ---- the own play ----
+  // The selection may be played now (a player, the game not over, the play button's check);
+  // repaints the play button's face.
+  virtual BOOL CanPlaySelection() = 0;
+  // A review display is on: it ends and the table is repainted.
+  virtual void EndReview() = 0;
+  // The seat clock after the own play: erased at the own seat, moved to nPos, leading set.
+  virtual void MoveClockAfterOwnPlay(int nPos, BOOL bLeading) = 0;
+  virtual int GetClockPosition() = 0;
+  virtual void InvalidateBubbles() = 0;
 
   // ---- the captured-points pane ----
   virtual int FindPointCard(int nCard) = 0;                  // its slot, or -1

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/CardLayout.h"
+#include "net/DailyLog.h"
 #include "rules/Cards.h"
 #include "rules/VornLogic.h"
 
@@ -198,4 +199,57 @@ void CCardLayout::StopAutoStepTimer() {
 
 void CCardLayout::PlayCardsSound(const int* pIds, UINT nFlags) {
   m_pHost->PlayGameSound(GetPlaySoundId(pIds, GetTrump(), GetLevel()), nFlags | 4);
+}
+
+// ---- the own play ------------------------------------------------------------------------------
+
+void CCardLayout::PlaySelectedCards() {
+  for (int nTry = 0; nTry <= MAX_PLAY_CORRECTIONS; nTry++) {
+    if (!m_pHost->CanPlaySelection()) return;
+    m_pHost->EndReview();
+    int anSel[LAYOUT_SLOTS];
+    int nSel = GetSelectedCards(3, anSel);
+    if (nSel == 0) return;
+    int anCorrected[LAYOUT_SLOTS];
+    ClearCardList(anCorrected);
+    int nNext = -1, nLeading = 0;
+    if (!m_pHost->SendPlay(anSel, anCorrected, &nNext, &nLeading)) {
+      if (CountCards(anCorrected) == 0) {
+        m_pHost->RefetchGameState();
+        return;
+      }
+      // The server names the cards to play instead: select and play them.
+      SelectCards(3, anCorrected);
+      m_pHost->RedrawHand(3);
+      m_pHost->PlayGameSound(SOUND_REFUSED, TABLE_SOUND_WAIT);
+      continue;
+    }
+    int nNextPos = ChairToScreen(nNext);
+    if (nNextPos < 0) {
+      LogPrintf("Table: the play reply names chair %d as the next; the game state is fetched again",
+                nNext);
+      m_pHost->RefetchGameState();
+      return;
+    }
+    m_pHost->ShowPlayButton(FALSE);
+    int anRest[LAYOUT_SLOTS];
+    int nRest = GetUnselectedCards(3, anRest);
+    SetHand(3, nRest, anRest);
+    m_pHost->RedrawHand(3);
+    PlayCardsSound(anSel, TABLE_SOUND_ASYNC);
+    SetPlayedCards(3, nSel, anSel);
+    m_pHost->RedrawPlayed(3);
+    m_pHost->MoveClockAfterOwnPlay(nNextPos, nLeading != 0);
+    if (nLeading) {
+      CopyPlayedToLastTrick();
+      CollectTrickPoints(nNextPos);
+    }
+    if (m_pHost->GetClockPosition() == 3 && GetHandCount(3) > 0)
+      m_pHost->SetTimer(CLEAR_TRICK_TIMER, CLEAR_TRICK_DELAY);
+    m_pHost->InvalidateBubbles();
+    return;
+  }
+  LogPrintf("Table: the play was corrected %d times in a row; the game state is fetched again",
+            MAX_PLAY_CORRECTIONS);
+  m_pHost->RefetchGameState();
 }

@@ -51,7 +51,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   // Kills the auto-step timer when it is pending; answers whether it was.
   BOOL StopAutoStepTimer();
   void PrepareNextRound(int nBanker, int nLevel);
-  void RefetchGameState();
+  void RefetchGameState() override;
 
   // ---- table-pane hooks ----
   void OnPlayerSeated(SeatRecord* pSeat) override;
@@ -106,6 +106,12 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   void SetPassPending(BOOL bPending) override { m_bPassPending = bPending; }
   void ShowPassClock(int nSeconds) override;
   BOOL SendCallTrump(int nCard, int nExtra, int nCount) override;
+  BOOL SendPlay(const int* pIds, int* pCorrected, int* pnNextChair, int* pnLeading) override;
+  BOOL CanPlaySelection() override;
+  void EndReview() override;
+  void MoveClockAfterOwnPlay(int nPos, BOOL bLeading) override;
+  int GetClockPosition() override { return m_seats.GetClockPosition(); }
+  void InvalidateBubbles() override;
   int FindPointCard(int nCard) override;
   int TakeFreePointSlot(POINT* pPoint, int nCard) override;
   void AddPointCard(int nCard) override;
@@ -128,7 +134,6 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   CButton* GetButton(int nId);
   void PlaceButtons();
   void HideButton(CButton& button);
-  void EndReview();
   void PaintPlayButtonFace(int nFace, int nNumber);
   void DrawButton(LPDRAWITEMSTRUCT pItem);
   // Painting helpers (TableViewPaint.cpp).
@@ -139,7 +144,6 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   void DrawChatBubble(int nPos, CDC* pDC);
   void DrawWaiting(CDC* pDC);
   void InvalidateBubble(int nPos);
-  void InvalidateBubbles();
   CRect GetBubbleRect(int nPos);
   // Composes rect off screen with pfnCompose and copies it to the screen.
   void RepaintArea(const CRect& rect, void (CTableView::*pfnCompose)(CDC*, const CRect&, int),

@@ -13,14 +13,10 @@
 #include "game/ScreenshotSaver.h"
 #include "game/TablePanes.h"
 #include "game/TableView.h"
-#include "net/DailyLog.h"
 
 enum {
   NOTIFY_READY_ID = 201160,
   READY_BODY_BYTES = 32,
-  // The server may answer a play with the cards to play instead; a play corrected this many
-  // times in a row is given up and the game state fetched again.
-  MAX_PLAY_CORRECTIONS = 3,
   PLAY_FACE_X = 12,
   PLAY_FACE_Y = 5,
   PLAY_NUMBER_COLOUR = 0x6BE4F8,
@@ -119,59 +115,19 @@ BOOL CTableView::UpdatePlayButton() {
 
 void CTableView::OnPlayButton() { PlaySelectedCards(); }
 
-void CTableView::PlaySelectedCards() {
-  for (int nTry = 0; nTry <= MAX_PLAY_CORRECTIONS; nTry++) {
-    if (IsLookOn() || m_bGameOver || !UpdatePlayButton()) return;
-    EndReview();
-    int anSel[LAYOUT_SLOTS];
-    int nSel = m_layout.GetSelectedCards(3, anSel);
-    if (nSel == 0) return;
-    CGameRequest* pRequest = GetRequest();
-    if (pRequest == nullptr) return;
-    int anCorrected[LAYOUT_SLOTS];
-    ClearCardList(anCorrected);
-    int nNext = -1, nLeading = 0;
-    if (!pRequest->PlayCards(anSel, anCorrected, &nNext, &nLeading)) {
-      if (CountCards(anCorrected) == 0) {
-        RefetchGameState();
-        return;
-      }
-      // The server names the cards to play instead: select and play them.
-      m_layout.SelectCards(3, anCorrected);
-      RedrawHand(3);
-      PlayGameSound(SOUND_REFUSED, TABLE_SOUND_WAIT);
-      continue;
-    }
-    int nNextPos = m_layout.ChairToScreen(nNext);
-    if (nNextPos < 0) {
-      LogPrintf("Table: the play reply names chair %d as the next; the game state is fetched again",
-                nNext);
-      RefetchGameState();
-      return;
-    }
-    ShowPlayButton(FALSE);
-    int anRest[LAYOUT_SLOTS];
-    int nRest = m_layout.GetUnselectedCards(3, anRest);
-    m_layout.SetHand(3, nRest, anRest);
-    RedrawHand(3);
-    m_layout.PlayCardsSound(anSel, TABLE_SOUND_ASYNC);
-    m_layout.SetPlayedCards(3, nSel, anSel);
-    RedrawPlayed(3);
-    m_seats.EraseClock(3);
-    m_seats.MoveClock(nNextPos);
-    m_seats.SetLeading(nLeading != 0);
-    if (nLeading) {
-      m_layout.CopyPlayedToLastTrick();
-      m_layout.CollectTrickPoints(nNextPos);
-    }
-    if (m_seats.GetClockPosition() == 3 && m_layout.GetHandCount(3) > 0)
-      CWnd::SetTimer(TIMER_CLEAR_TRICK, 1000, NULL);
-    InvalidateBubbles();
-    return;
-  }
-  LogPrintf("Table: the play was corrected %d times; the game state is fetched again",
-            MAX_PLAY_CORRECTIONS);
-  RefetchGameState();
+void CTableView::PlaySelectedCards() { m_layout.PlaySelectedCards(); }
+
+BOOL CTableView::CanPlaySelection() { return !IsLookOn() && !m_bGameOver && UpdatePlayButton(); }
+
+BOOL CTableView::SendPlay(const int* pIds, int* pCorrected, int* pnNextChair, int* pnLeading) {
+  CGameRequest* pRequest = GetRequest();
+  return pRequest != nullptr && pRequest->PlayCards(pIds, pCorrected, pnNextChair, pnLeading);
+}
+
+void CTableView::MoveClockAfterOwnPlay(int nPos, BOOL bLeading) {
+  m_seats.EraseClock(3);
+  m_seats.MoveClock(nPos);
+  m_seats.SetLeading(bLeading);
 }
 
 void CTableView::OnHintButton() {

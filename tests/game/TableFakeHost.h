@@ -67,6 +67,38 @@ class CFakeTableHost : public ICardLayoutHost {
     return m_bCallSucceeds;
   }
 
+  // Scripted answers of the play request, first to last; past the end every play is accepted
+  // with the next chair 1, not leading.
+  struct PlayAnswer {
+    BOOL bAccepted;
+    int nNextChair, nLeading;
+    std::vector<int> corrected;
+  };
+  BOOL SendPlay(const int* pIds, int* pCorrected, int* pnNextChair, int* pnLeading) override {
+    std::vector<int> sent;
+    for (int i = 0; i < LAYOUT_SLOTS; i++)
+      if (pIds[i] != -1) sent.push_back(pIds[i]);
+    m_aPlaysSent.push_back(sent);
+    PlayAnswer a = {TRUE, 1, 0, {}};
+    if (m_nPlayAnswer < m_aPlayAnswers.size()) a = m_aPlayAnswers[m_nPlayAnswer++];
+    if (!a.bAccepted) {
+      for (size_t i = 0; i < a.corrected.size(); i++) pCorrected[i] = a.corrected[i];
+      return FALSE;
+    }
+    *pnNextChair = a.nNextChair;
+    *pnLeading = a.nLeading;
+    return TRUE;
+  }
+  void RefetchGameState() override { m_nRefetches++; }
+  BOOL CanPlaySelection() override { return m_bCanPlay; }
+  void EndReview() override { Log("endreview"); }
+  void MoveClockAfterOwnPlay(int nPos, BOOL bLeading) override {
+    m_nClockPos = nPos;
+    m_bLeading = bLeading;
+  }
+  int GetClockPosition() override { return m_nClockPos; }
+  void InvalidateBubbles() override { Log("bubbles"); }
+
   int FindPointCard(int nCard) override {
     for (size_t i = 0; i < m_anPane.size(); i++)
       if (m_anPane[i] == nCard) return (int)i;
@@ -114,6 +146,13 @@ class CFakeTableHost : public ICardLayoutHost {
   std::vector<Call> m_aCalls;
   std::vector<int> m_anPane;
   int m_nPaneSlots = 100;
+  std::vector<PlayAnswer> m_aPlayAnswers;
+  size_t m_nPlayAnswer = 0;
+  std::vector<std::vector<int>> m_aPlaysSent;
+  int m_nRefetches = 0;
+  BOOL m_bCanPlay = TRUE;
+  int m_nClockPos = 3;
+  BOOL m_bLeading = FALSE;
 };
 
 // A layout on a fake table, geometry built.

@@ -134,6 +134,83 @@ TEST(TableSelection, PlaySoundOfFourOfAKind) {
   EXPECT_EQ(4, f.host.m_aSounds[0].nFlags);  // waits for the end, from memory
 }
 
+// ---- the own play ----
+
+TEST(TablePlay, AnAcceptedPlayLeavesTheRestOfTheHandAndMovesTheClock) {
+  struct Row {
+    int nNextChair, nLeading;
+    int nClockPos;         // where the clock goes (own chair 0)
+    BOOL bClearTimer;      // the own seat took the trick: cleared one second later
+  } rows[] = {{1, 0, 0, FALSE}, {0, 1, 3, TRUE}, {2, 1, 1, FALSE}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.nNextChair * 10 + r.nLeading);
+    PlayFixture f;
+    f.host.m_aPlayAnswers = {{TRUE, r.nNextChair, r.nLeading, {}}};
+    f.Select({Card(0, 4), Card(0, 4, 1)});
+    f.layout.PlaySelectedCards();
+    ASSERT_EQ(1u, f.host.m_aPlaysSent.size());
+    EXPECT_EQ(2u, f.host.m_aPlaysSent[0].size());
+    EXPECT_EQ(5, f.layout.GetHandCount(3));
+    EXPECT_EQ(0, f.layout.GetSelectedCount(3));
+    EXPECT_EQ(2, f.layout.GetPlayedCount(3));
+    EXPECT_EQ(r.nClockPos, f.host.m_nClockPos);
+    EXPECT_EQ(r.nLeading != 0, (bool)f.host.m_bLeading);
+    EXPECT_EQ(r.bClearTimer, (BOOL)f.host.m_mapTimers.count(CLEAR_TRICK_TIMER));
+    // A completed trick is kept as the last trick.
+    EXPECT_EQ(r.nLeading != 0, (bool)f.layout.m_aLastTrick[3][26].bPresent);
+    EXPECT_TRUE(f.host.HasEvent("play-"));
+    EXPECT_TRUE(f.host.HasEvent("bubbles"));
+    EXPECT_EQ(SOUND_PLAY, f.host.m_aSounds[0].nId);
+    EXPECT_EQ(TABLE_SOUND_ASYNC | 4, f.host.m_aSounds[0].nFlags);
+    EXPECT_EQ(0, f.host.m_nRefetches);
+  }
+}
+
+TEST(TablePlay, RefusalsAreCorrectedABoundedNumberOfTimesOrRefetched) {
+  struct Row {
+    const char* pszCase;
+    std::vector<CFakeTableHost::PlayAnswer> answers;
+    size_t nSent;
+    int nRefetches;
+    int nHandLeft;
+  } rows[] = {
+      {"corrected once, then accepted",
+       {{FALSE, 0, 0, {Card(0, 8)}}, {TRUE, 1, 0, {}}}, 2, 0, 6},
+      {"refused without a correction", {{FALSE, 0, 0, {}}}, 1, 1, 7},
+      {"a next chair off the table", {{TRUE, 7, 0, {}}}, 1, 1, 7},
+      {"corrected for ever",
+       std::vector<CFakeTableHost::PlayAnswer>(10, {FALSE, 0, 0, {Card(0, 8)}}), 4, 1, 7},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pszCase);
+    PlayFixture f;
+    f.host.m_aPlayAnswers = r.answers;
+    f.Select({Card(0, 4), Card(0, 4, 1)});
+    f.layout.PlaySelectedCards();
+    EXPECT_EQ(r.nSent, f.host.m_aPlaysSent.size());
+    EXPECT_EQ(r.nRefetches, f.host.m_nRefetches);
+    EXPECT_EQ(r.nHandLeft, f.layout.GetHandCount(3));
+  }
+  // The corrected cards are what the second request carries, after the refusal's sound.
+  PlayFixture f;
+  f.host.m_aPlayAnswers = {{FALSE, 0, 0, {Card(0, 8)}}};
+  f.Select({Card(0, 4), Card(0, 4, 1)});
+  f.layout.PlaySelectedCards();
+  ASSERT_EQ(2u, f.host.m_aPlaysSent.size());
+  EXPECT_EQ(std::vector<int>{Card(0, 8)}, f.host.m_aPlaysSent[1]);
+  EXPECT_EQ(SOUND_REFUSED, f.host.m_aSounds[0].nId);
+  EXPECT_EQ(TABLE_SOUND_WAIT, f.host.m_aSounds[0].nFlags);
+  // Nothing is sent when the selection may not be played, or without a selection.
+  PlayFixture g;
+  g.host.m_bCanPlay = FALSE;
+  g.Select({Card(0, 4)});
+  g.layout.PlaySelectedCards();
+  PlayFixture h;
+  h.layout.PlaySelectedCards();
+  EXPECT_TRUE(g.host.m_aPlaysSent.empty());
+  EXPECT_TRUE(h.host.m_aPlaysSent.empty());
+}
+
 // ---- trump calls ----
 
 TEST(TableCalls, WhoMayCallOverTheCurrentCall) {
