@@ -205,4 +205,43 @@ TEST_F(AppFrame, TheLobbyWatchEndsTheLoopWhenTheLobbyIsGone) {
   EXPECT_TRUE(bQuit);
 }
 
+// A skin manager whose list of skins the test gives.
+class CListedSkins : public CGameSkin {
+public:
+  void List(int nIndex, LPCSTR pszPath) { m_mapSkins.SetAt(nIndex, pszPath); }
+};
+
+std::string MakeSkinFile(LPCSTR pszFolder) {
+  std::string strDir = testing::TempDir() + pszFolder;
+  CreateDirectoryA(strDir.c_str(), NULL);
+  std::string strPath = strDir + "\\skin.ini";
+  WritePrivateProfileStringA("SKIN", "Name", pszFolder, strPath.c_str());
+  return strPath;
+}
+
+TEST_F(AppFrame, ChoosingTheCurrentSkinDoesNothingAnotherSwitchesAfterMinimising) {
+  CListedSkins skins;
+  std::string strIni = testing::TempDir() + "vorn-skin-app.ini";
+  skins.SetAppPaths(testing::TempDir().c_str(), strIni.c_str());
+  std::string strA = MakeSkinFile("vorn-skin-a"), strB = MakeSkinFile("vorn-skin-b");
+  skins.List(0, strA.c_str());
+  skins.List(1, strB.c_str());
+  skins.List(2, (testing::TempDir() + "vorn-skin-none\\skin.ini").c_str());
+  skins.SetSkinPath(strA.c_str());
+  theApp.m_pSkin = &skins;
+  m_pFrame->ShowWindow(SW_SHOWNORMAL);
+
+  ::SendMessage(m_hFrame, WM_SKIN_COMMAND, 20001, 0);  // the current one
+  ::SendMessage(m_hFrame, WM_SKIN_COMMAND, 20003, 0);  // a skin whose file is missing
+  EXPECT_FALSE(IsIconic(m_hFrame));
+  EXPECT_EQ(std::string(skins.GetSkinPath()), strA);
+
+  ::SendMessage(m_hFrame, WM_SKIN_COMMAND, 20002, 0);
+  EXPECT_TRUE(IsIconic(m_hFrame));
+  PumpFor(2000, [&] { return std::string(skins.GetSkinPath()) == strB && !IsIconic(m_hFrame); });
+  EXPECT_EQ(std::string(skins.GetSkinPath()), strB);
+  EXPECT_FALSE(IsIconic(m_hFrame));
+  theApp.m_pSkin = NULL;
+}
+
 }  // namespace

@@ -59,6 +59,7 @@ class CTestGameApp : public CGameApp {
 public:
   CScriptedConnection m_conn;
   CGameNotifyHandler* m_pHandler = NULL;
+  CGameSkin* m_pSkin = NULL;
   BOOL m_bRunning = FALSE;
   std::vector<UINT> m_sounds;
 
@@ -67,6 +68,7 @@ public:
   }
   CGameConnection* GetConnection() override { return &m_conn; }
   CGameNotifyHandler* GetNotifyHandler() override { return m_pHandler; }
+  CGameSkin* GetSkin() override { return m_pSkin; }
   BOOL IsGameRunning() override { return m_bRunning; }
   void PlayGameSound(UINT nSoundId, DWORD) override { m_sounds.push_back(nSoundId); }
   // The lobby's command line as the test sets it.
@@ -84,6 +86,7 @@ public:
     m_bRunning = FALSE;
     m_bGameWasRunning = FALSE;
     m_sounds.clear();
+    m_pSkin = NULL;
     RoomInfoBlock& room = GetRoomBlock();
     memset(&room, 0, sizeof(room));
     for (int i = 0; i < SEAT_COUNT; ++i) memset(GetSeat(i), 0, sizeof(SeatRecord));
