@@ -16,7 +16,16 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameTableView.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameChatView.cpp
             ${CMAKE_CURRENT_LIST_DIR}/NoticeDownload.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GamePlayerView.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GamePlayerViewMenu.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/LookOnRequestWnd.cpp
     LIBS vorn_framework_panes_core vorn_framework_app vorn_framework_skin vorn_framework_win
          vorn_framework_conn vorn_controls_text vorn_controls_paint vorn_controls_frame
          vorn_afx_doc vorn_afx)
+endif()
+if(VORN_WIN64)
+  # The player list's menu 130 and the look-on toast's dialog 148 (windres takes none of the
+  # C++ flags).
+  add_library(vorn_res_panes OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/Panes.rc)
+  target_include_directories(vorn_res_panes PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)
 endif()

@@ -57,7 +57,7 @@ void CGameChatView::OnInitialUpdate()
     m_wndChatLog.SetReadOnly(TRUE);
     SetMaxTextSize(CHAT_LOG_SIZE_CAP);
     m_wndChatLog.SetDefaultFont();
-    m_wndChatLog.SetLinksEnabled(FALSE);
+    EnableLinks(FALSE);
   } else {
     LogPrintf("chat pane: the template has no chat log %d", m_nChatLogId);
   }
@@ -70,6 +70,8 @@ void CGameChatView::OnInitialUpdate()
   CString strFolder;
   strFolder.Format("%sShare\\Image\\face\\", (LPCSTR)GetLobbyDir());
   SetFaceFolder(strFolder);
+  // The pane may have been sized before its controls existed.
+  Layout(GetClientWidth(), GetClientHeight());
 }
 
 void CGameChatView::CreateChatFont()
@@ -122,7 +124,10 @@ void CGameChatView::EnableLinks(BOOL bEnable)
   m_wndChatLog.SetLinksEnabled(bEnable);
   if (m_wndChatLog.GetSafeHwnd() == NULL) return;
   m_wndChatLog.SetEventMask(m_wndChatLog.GetEventMask() | ENM_LINK);
-  m_wndChatLog.EnableAutoUrl(bEnable);
+  // Automatic URL detection stays off: while it is on, the rich edit takes the link effect
+  // from every changed text that does not read as an address, so a notice's tagged links
+  // ("<l=...,e=l>text") would never be clickable.
+  m_wndChatLog.EnableAutoUrl(FALSE);
 }
 
 void CGameChatView::ShowFaceButton(BOOL bShow)

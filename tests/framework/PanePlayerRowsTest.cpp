@@ -6,7 +6,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -167,7 +171,15 @@ TEST(PlayerRows, RowColoursAndTheirSettings) {
   ASSERT_TRUE(PickRowColour(colours, FALSE, FALSE, TRUE, &cr));
   EXPECT_EQ(0x303030u, cr);
 
-  const char* pszPath = "pane_user_colours.dat";
+  // A full path: the profile calls of Windows look for a bare name in the Windows folder.
+  char szDir[512] = {};
+#ifdef _WIN32
+  ::GetCurrentDirectoryA(sizeof(szDir), szDir);
+  std::string strPath = std::string(szDir) + "\\pane_user_colours.dat";
+#else
+  std::string strPath = std::string(getcwd(szDir, sizeof(szDir))) + "/pane_user_colours.dat";
+#endif
+  const char* pszPath = strPath.c_str();
   FILE* pFile = fopen(pszPath, "w");
   ASSERT_NE(nullptr, pFile);
   fputs("[PLAYER]\nKnowColor=255\n", pFile);

@@ -1,0 +1,17 @@
+// Resource ids of the framework panes' menu and dialog.
+#pragma once
+
+#define IDR_PLAYER_MENU 130
+#define IDM_PLAYER_NAME 1900
+#define IDM_PLAYER_DETAILS 1901
+#define IDM_PLAYER_LEVEL 1902
+#define IDM_PLAYER_SCORE 1903
+#define IDM_PLAYER_SILVER 1904
+#define IDM_PLAYER_CALL 1905
+#define IDM_PLAYER_LOOKON 32782
+
+#define IDD_LOOKON_REQUEST 148
+#define IDC_LOOKON_NAME 1015
+#define IDC_LOOKON_PORTRAIT 1016
+#define IDC_LOOKON_AGREE 1017
+#define IDC_LOOKON_REFUSE 1018
