@@ -31,6 +31,7 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameInfoPanel.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GamePaneCalls.cpp
             ${CMAKE_CURRENT_LIST_DIR}/MainFrame.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MainFramePanes.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TableSplitterWnd.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ResultDlg.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ExitRequestDlg.cpp

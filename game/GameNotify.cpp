@@ -69,7 +69,7 @@ void CGameNotify::OnRoundStart(const BYTE* pData, int nLength) {
   if (!ApplyRoundStart(*App()->GetGameInfo(), pData, nLength, NULL))
     return;
   RefreshRanking();
-  ChatRoundLine(pData, nLength);
+  ChatRoundLine();
   TableOnRoundStart(pData, nLength);
   ScoreClearPointCards();
   if (!App()->IsLookOn())
@@ -148,7 +148,7 @@ void CGameNotify::OnCallEnded(const BYTE* pData, int nLength) {
   ApplyCallEnded(*App()->GetGameInfo(), payload.data(), nLength);
   App()->GetGameInfo()->RefreshInfoPanel();
   TableOnCallEnded(payload.data(), nLength);
-  ChatCallLine(payload.data(), nLength);
+  ChatCallLine();
 }
 
 void CGameNotify::OnPlayPhase() {

@@ -24,6 +24,8 @@ CGamePlayerView* AsFrameworkPlayerView(CWnd* pPane);
 // beside the player pane at the table view's top; answers the dialog.
 CWnd* ShowUserInfoDialog(CWnd* pDialog, CWnd* pFrame, SeatRecord* pRecord, CWnd* pPlayerPane,
                          CWnd* pTablePane);
+// WM_GAME_ENTERED sent to a pane that has a window.
+void SendGameEntered(CWnd* pPane);
 // Enter pressed outside the chat input moves the focus to it.
 void FocusChatInput(CWnd* pChatPane);
 
@@ -77,8 +79,8 @@ void PlayerSendEntered();
 // ---- the chat pane (its own lines) ----
 BOOL HasChatPane();
 void ChatReadyLine(const BYTE* p, int n);
-void ChatRoundLine(const BYTE* p, int n);
-void ChatCallLine(const BYTE* p, int n);
+void ChatRoundLine();
+void ChatCallLine();
 void ChatLookLine(const BYTE* p, int n);
 void ChatSendEntered();
 

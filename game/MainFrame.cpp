@@ -13,6 +13,7 @@
 #include "game/ExitRequestLayout.h"
 #include "game/GamePaneCalls.h"
 #include "game/GameSetDlg.h"
+#include "game/ResultDlg.h"
 #include "game/VornApp.h"
 #include "game/VornAppSettings.h"
 #include "net/DailyLog.h"
@@ -36,9 +37,14 @@ END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
     : m_pTableView(NULL), m_pScoreBoard(NULL), m_pPlayerView(NULL), m_pChatView(NULL),
-      m_pUserInfoDlg(NULL), m_pOperateView(NULL), m_pAdvertView(NULL) {}
+      m_pUserInfoDlg(NULL), m_pOperateView(NULL), m_pAdvertView(NULL), m_pResultDlg(NULL) {}
 
-CMainFrame::~CMainFrame() {}
+CMainFrame::~CMainFrame() {
+  if (GetTablePanes() == this)
+    SetTablePanes(NULL);
+  if (GetGamePanesHost() == this)
+    SetGamePanesHost(NULL);
+}
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CGameFrameWnd::OnCreate(lpCreateStruct) == -1)
@@ -96,6 +102,8 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
   m_pChatView = bChat ? m_wndSideSplitter.GetPane(SIDE_ROW_CHAT, 0) : NULL;
   // The operation pane keeps its height; the other bars can be dragged.
   m_wndSideSplitter.SetTracking(CSplitterWnd::vSplitterBar1, FALSE);
+  SetTablePanes(this);
+  SetGamePanesHost(this);
   ApplySkin();
   return TRUE;
 }
@@ -228,6 +236,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
   return CGameFrameWnd::PreTranslateMessage(pMsg);
 }
 
-void CMainFrame::OnDestroy() { CGameFrameWnd::OnDestroy(); }
+void CMainFrame::OnDestroy() {
+  if (m_pResultDlg != NULL && m_pResultDlg->GetSafeHwnd() != NULL)
+    m_pResultDlg->DestroyWindow();  // deletes itself and forgets itself here
+  CGameFrameWnd::OnDestroy();
+}
 
 void CMainFrame::OnClose() { CGameFrameWnd::OnClose(); }

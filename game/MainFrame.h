@@ -7,9 +7,12 @@
 
 #include "controls/BarSplitterWnd.h"
 #include "framework/GameFrameWnd.h"
+#include "game/GamePanesHost.h"
+#include "game/TablePanes.h"
 #include "game/TableSplitterWnd.h"
 
 class CGameNotifyHandler;
+class CResultDlg;
 class CGameRequest;
 class CVornSkin;
 
@@ -28,7 +31,7 @@ enum {
   SIDE_ROW_CHAT = 4,
 };
 
-class CMainFrame : public CGameFrameWnd
+class CMainFrame : public CGameFrameWnd, public ITablePanes, public IGamePanesHost
 {
   DECLARE_DYNCREATE(CMainFrame)
 
@@ -55,6 +58,42 @@ public:
   CWnd* GetOperatePane() const { return m_pOperateView; }
   CWnd* GetAdvertPane() const { return m_pAdvertView; }
   CWnd* GetUserInfoDlg() const { return m_pUserInfoDlg; }
+  // The round result board while one exists; the board tells the frame when it is gone.
+  CResultDlg* GetResultBoard() const { return m_pResultDlg; }
+  void ForgetResultBoard(CWnd* pBoard);
+
+  // ---- ITablePanes: the score board, the chat pane's notices and the result board ----
+  void AddRoundScores(const GameResultRecord& result) override;
+  void AddScorePlayer(SeatRecord* pSeat) override;
+  void RemoveScorePlayer(SeatRecord* pSeat) override;
+  void ResetScoreBoard() override;
+  void ClearPointCards() override;
+  int FindPointCard(int nCard) override;
+  int TakeFreePointSlot(POINT* pPoint, int nCard) override;
+  void AddPointCard(int nCard) override;
+  void AppendChatNotice(LPCSTR pszMarkup) override;
+  void ShowResult(const GameResultRecord& result, const TableResultSummary& summary) override;
+  void DrawInfoPanel(CDC* pDC) override;
+  void CountAutoPlay() override;
+
+  // ---- IGamePanesHost: the game state, the table view, the requests, the exit popup ----
+  GameStateRecord& GetGameState() override;
+  int GetSavedBanker() override;
+  int GetOwnChair() override;
+  CWnd* GetTableWnd() override { return m_pTableView; }
+  int GetTableWidth() override;
+  int GetTableHeight() override;
+  void PaintTableBackground(CDC* pDC, const CRect& rect) override;
+  COLORREF GetTableColour() override;
+  void StartClockTimer() override;
+  RECT GetPlayedRect(int nPosition) override;
+  int GetHandCount(int nPosition) override;
+  void DrawCardFace(CDC* pDC, int x, int y, int nCard) override;
+  void ShowChatBubble(const BYTE* pRecord) override;
+  BOOL AnswerLookOn(int nLookerId, BOOL bAllow) override;
+  BOOL AnswerExit(int nRequesterId, BOOL bAgree) override;
+  BOOL PopupExitAnswer(CWnd* pOwner, int nRequesterId, const char* pszReason64,
+                       const ExitPopupPlace& place) override;
 
 protected:
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -69,6 +108,7 @@ protected:
   CWnd* m_pUserInfoDlg;
   CWnd* m_pOperateView;
   CWnd* m_pAdvertView;
+  CResultDlg* m_pResultDlg;
   CBarSplitterWnd m_wndSplitter;
   CTableSplitterWnd m_wndSideSplitter;
   CBarSplitterWnd m_wndSpareSplitter;

@@ -23,3 +23,11 @@ if(VORN_WIN64)
             --gtest_color=no)
   set_tests_properties(game_app_request_wine_tests PROPERTIES TIMEOUT 200)
 endif()
+
+if(VORN_WIN64)
+  # The application's dialogs, result board and splitter under Wine, with their resources.
+  vorn_test(game_app_dialogs_wine_tests GUI TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppDialogsWineTest.cpp $<TARGET_OBJECTS:vorn_res_gameapp>
+            $<TARGET_OBJECTS:vorn_res_main>
+    LIBS vorn_game_app)
+endif()

@@ -1,0 +1,200 @@
+// The game application's windows under Wine: the settings dialog confirmed and cancelled, the
+// exit-request dialog by requests made and with forced exits barred, the result board's
+// countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
+// clicks them; nothing waits for a person.
+#include "game/ExitRequestDlg.h"
+#include "game/GameSetDlg.h"
+#include "game/ResultDlg.h"
+#include "game/TableSplitterWnd.h"
+#include "game/VornApp.h"
+#include "res/dialogs/GameAppResource.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// The game's application object, as the program builds it; nothing starts it. The test seats
+// it at chair 1 as the lobby's command line would.
+class CDialogsTestApp : public CVornApp {
+public:
+  void SeatAt(int nChair) { m_line.nChair = nChair; }
+};
+CDialogsTestApp theApp;
+
+// What the timer does to the modal dialog once it is up.
+std::function<void(HWND)> g_drive;
+std::string g_strSeen;
+
+void CALLBACK DriveModal(HWND, UINT, UINT_PTR nId, DWORD) {
+  HWND hDlg = ::GetActiveWindow();
+  if (hDlg == NULL || !::IsWindowVisible(hDlg))
+    return;
+  ::KillTimer(NULL, nId);
+  g_drive(hDlg);
+}
+
+INT_PTR RunModal(CDialog& dlg, std::function<void(HWND)> drive) {
+  g_drive = drive;
+  ::SetTimer(NULL, 0, 100, DriveModal);
+  return dlg.DoModal();
+}
+
+std::string ItemText(HWND hDlg, int nId) {
+  char sz[128] = {};
+  ::GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
+  return sz;
+}
+
+class AppDialogsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    AfxWinInit(::GetModuleHandle(NULL), NULL, (LPSTR)"", SW_SHOWNORMAL);
+    theApp.SeatAt(1);
+  }
+  void SetUp() override {
+    theApp.SetSettings(0, 16512, 0);
+    theApp.GetGameInfo()->ReplaceState(GameStateRecord());
+    g_strSeen.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(AppDialogsTest, SettingsShowTheValuesAndOkReadsBothBoxesBack) {
+  CGameSetDlg dlg;
+  dlg.m_nSilence = 1;
+  dlg.m_nBankerColor = 255;
+  dlg.m_nRejectKanPaiAsk = 0;
+  INT_PTR nResult = RunModal(dlg, [](HWND h) {
+    g_strSeen = std::to_string(::IsDlgButtonChecked(h, IDC_SILENCE)) +
+                std::to_string(::IsDlgButtonChecked(h, IDC_REJECT_KANPAI));
+    ::CheckDlgButton(h, IDC_SILENCE, BST_UNCHECKED);
+    ::CheckDlgButton(h, IDC_REJECT_KANPAI, BST_CHECKED);
+    ::PostMessageA(h, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(nResult, IDOK);
+  EXPECT_EQ(g_strSeen, "10");
+  EXPECT_EQ(dlg.m_nSilence, 0);
+  EXPECT_EQ(dlg.m_nRejectKanPaiAsk, 1);
+  EXPECT_EQ(dlg.m_nBankerColor, 255);  // passes through unchanged
+}
+
+TEST_F(AppDialogsTest, CancelledSettingsChangeNothing) {
+  CGameSetDlg dlg;
+  dlg.m_nSilence = 1;
+  dlg.m_nRejectKanPaiAsk = 1;
+  INT_PTR nResult = RunModal(dlg, [](HWND h) {
+    ::CheckDlgButton(h, IDC_SILENCE, BST_UNCHECKED);
+    ::CheckDlgButton(h, IDC_REJECT_KANPAI, BST_UNCHECKED);
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(nResult, IDCANCEL);
+  EXPECT_EQ(dlg.m_nSilence, 1);
+  EXPECT_EQ(dlg.m_nRejectKanPaiAsk, 1);
+}
+
+TEST_F(AppDialogsTest, ExitRequestButtonsByRequestsMadeAndTheTablesOption) {
+  struct {
+    int nMade;
+    BOOL bNoForced;
+    const char* pszText;
+    BOOL bEnabled, bForcedShown;
+  } cases[] = {{0, FALSE, "请求退出(2)", TRUE, TRUE},
+               {1, FALSE, "请求退出(1)", TRUE, TRUE},
+               {2, FALSE, "请求退出(0)", FALSE, TRUE},
+               {0, TRUE, "请求退出(2)", TRUE, FALSE}};
+  for (const auto& c : cases) {
+    GameStateRecord state = {};
+    state.anTableCounters[theApp.GetChair()] = c.nMade;
+    state.bAnyOption4000 = c.bNoForced;
+    theApp.GetGameInfo()->ReplaceState(state);
+    CExitRequestDlg dlg;
+    BOOL bEnabled = FALSE, bForced = FALSE;
+    INT_PTR nResult = RunModal(dlg, [&](HWND h) {
+      g_strSeen = ItemText(h, IDC_EXIT_REQUEST);
+      bEnabled = ::IsWindowEnabled(::GetDlgItem(h, IDC_EXIT_REQUEST));
+      bForced = ::IsWindowVisible(::GetDlgItem(h, IDOK));
+      // OK (leave at once) ends the dialog only where forced exits are offered.
+      ::SendMessageA(h, WM_COMMAND, IDOK, 0);
+      if (::IsWindow(h)) ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(g_strSeen, c.pszText) << c.nMade;
+    EXPECT_EQ(bEnabled, c.bEnabled) << c.nMade;
+    EXPECT_EQ(bForced, c.bForcedShown) << c.nMade;
+    EXPECT_EQ(nResult, c.bNoForced ? IDCANCEL : IDOK) << c.nMade;
+  }
+}
+
+TEST_F(AppDialogsTest, ARequestCountsAndEndsTheDialogWithCancel) {
+  CExitRequestDlg dlg;
+  INT_PTR nResult = RunModal(dlg, [](HWND h) {
+    ::SetDlgItemTextA(h, IDC_EXIT_REASON_EDIT, "家里有事");
+    ::PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_EXIT_REQUEST, BN_CLICKED),
+                   (LPARAM)::GetDlgItem(h, IDC_EXIT_REQUEST));
+  });
+  EXPECT_EQ(nResult, IDCANCEL);
+  EXPECT_EQ(theApp.GetGameInfo()->GetExitRequestCount(theApp.GetChair()), 1);
+}
+
+TEST_F(AppDialogsTest, ExitReasonTakesForty) {
+  CExitRequestDlg dlg;
+  size_t nKept = 0;
+  RunModal(dlg, [&](HWND h) {
+    HWND hEdit = ::GetDlgItem(h, IDC_EXIT_REASON_EDIT);
+    ::SendMessageA(hEdit, EM_REPLACESEL, FALSE, (LPARAM)std::string(45, 'x').c_str());
+    nKept = ItemText(h, IDC_EXIT_REASON_EDIT).size();
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(nKept, 40u);
+}
+
+TEST_F(AppDialogsTest, ResultBoardCountsDownAndClosesItselfAfterThirtySeconds) {
+  CResultDlg* pBoard = new CResultDlg();
+  ASSERT_TRUE(pBoard->Create(IDD_RESULT, NULL));
+  ResultSummary summary = {20, 4, 85, 1, 3, {-3, 3, -3, 3}};
+  pBoard->m_bClosed = FALSE;
+  pBoard->SetSummary(&summary);
+  pBoard->ShowWindow(SW_SHOW);
+  HWND hBoard = pBoard->GetSafeHwnd();
+  CRect rc;
+  ::GetWindowRect(hBoard, &rc);
+  EXPECT_EQ(rc.Width(), 272);
+  EXPECT_EQ(rc.Height(), 322);
+  EXPECT_EQ(pBoard->GetSecondsLeft(), 30);
+  ::UpdateWindow(hBoard);
+  EXPECT_NE(::GetWindowLongA(hBoard, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  // The board is dragged by any point.
+  EXPECT_EQ(::SendMessageA(hBoard, WM_NCHITTEST, 0, MAKELPARAM(rc.left + 50, rc.top + 50)),
+            HTCAPTION);
+  UINT_PTR nTimer = pBoard->m_nTimer;
+  for (int i = 0; i < 29; ++i) ::SendMessageA(hBoard, WM_TIMER, nTimer, 0);
+  ASSERT_TRUE(::IsWindow(hBoard));
+  EXPECT_EQ(pBoard->GetSecondsLeft(), 1);
+  ::SendMessageA(hBoard, WM_TIMER, nTimer + 7, 0);  // another timer counts nothing
+  EXPECT_EQ(pBoard->GetSecondsLeft(), 1);
+  ::SendMessageA(hBoard, WM_TIMER, nTimer, 0);
+  EXPECT_FALSE(::IsWindow(hBoard));  // destroyed; the object deleted itself
+}
+
+TEST_F(AppDialogsTest, ResultBoardButtonClosesAtOnce) {
+  CResultDlg* pBoard = new CResultDlg();
+  ASSERT_TRUE(pBoard->Create(IDD_RESULT, NULL));
+  HWND hBoard = pBoard->GetSafeHwnd();
+  ::SendMessageA(hBoard, WM_COMMAND, MAKEWPARAM(IDC_RESULT_CLOSE, BN_CLICKED),
+                 (LPARAM)::GetDlgItem(hBoard, IDC_RESULT_CLOSE));
+  EXPECT_FALSE(::IsWindow(hBoard));
+}
+
+TEST_F(AppDialogsTest, SplitterLocksSingleBars) {
+  CTableSplitterWnd splitter;
+  EXPECT_TRUE(splitter.IsTrackable(101));
+  EXPECT_EQ(splitter.SetTracking(101, FALSE), 0);  // was allowed
+  EXPECT_FALSE(splitter.IsTrackable(101));
+  EXPECT_TRUE(splitter.IsTrackable(102));
+  EXPECT_EQ(splitter.SetTracking(101, TRUE), 1);   // was locked
+  EXPECT_EQ(splitter.SetTracking(526, FALSE), 0);  // outside the codes: nothing
+  EXPECT_FALSE(splitter.IsTrackable(-1));
+}
