@@ -8,7 +8,7 @@ if(VORN_WIN64)
   # The panes' windows over the framework's panes, the application and the skin library.
   vorn_library(vorn_game_panes
     SOURCES GamePanesHost.cpp SeatPanel.cpp UserInfoDlg.cpp TableView2.cpp AdvertBetViewEx.cpp
-            ChatView.cpp ChatView2.cpp
+            ChatView.cpp ChatView2.cpp PlayerView.cpp
     LIBS vorn_game_panes_core vorn_game_core vorn_framework_panes vorn_framework_app
          vorn_framework_conn vorn_framework_skin vorn_framework_win vorn_controls_paint vorn_afx
          gdi32 user32 msimg32 comctl32 shell32)
