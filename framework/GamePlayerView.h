@@ -44,6 +44,8 @@ public:
   // The lookers-on allowed to see this player's cards.
   BOOL IsLookOnAllowed(int nUserId) const;
   void SetLookOnAllowed(int nUserId, BOOL bAllowed);
+  // No looker-on may see the cards any more (the game's round start).
+  void ClearLookOnAllowed() { m_mapLookOnAllowed.RemoveAll(); }
   // Sound 29015 and the look-on request toast owned by this pane; its answer comes back as
   // WM_LOOKON_ANSWER.
   void ShowLookOnRequest(int nRequesterId);

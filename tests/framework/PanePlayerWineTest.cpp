@@ -83,8 +83,12 @@ TEST_F(PlayerPane, LookerOnLeavingTakesRowPermissionAndRecord) {
   pList->OnLookerOnArrived(pRecord);
   pList->SetLookOnAllowed(900, TRUE);
   ASSERT_TRUE(pList->IsLookOnAllowed(900));
+  pList->SetLookOnAllowed(901, TRUE);
   pList->OnLookerOnLeft(pRecord);
   EXPECT_EQ(-1, pList->FindRow(900));
+  EXPECT_TRUE(pList->IsLookOnAllowed(901));  // only the leaver's permission goes
+  pList->ClearLookOnAllowed();
+  EXPECT_FALSE(pList->IsLookOnAllowed(901));
   EXPECT_FALSE(pList->IsLookOnAllowed(900));
   EXPECT_EQ(0, pRecord->nUserId);
   EXPECT_EQ(nullptr, theApp.FindPlayerRecord(900));

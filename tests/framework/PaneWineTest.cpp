@@ -174,8 +174,10 @@ TEST(TablePane, ClockTimerRunsOnceAndStops) {
   pTable->StartClockTimer();
   pTable->StartClockTimer();
   EXPECT_EQ(1000u, pTable->GetClockTimerId());
+  EXPECT_TRUE(theApp.IsGameRunning());
   pTable->StopClockTimer();
   EXPECT_EQ(0u, pTable->GetClockTimerId());
+  EXPECT_FALSE(theApp.IsGameRunning());
   EXPECT_FALSE(::KillTimer(pTable->m_hWnd, 1000));  // nothing left running
   pTable->StopClockTimer();                          // stopping again changes nothing
   EXPECT_EQ(0u, pTable->GetClockTimerId());
@@ -413,6 +415,62 @@ TEST_F(ChatPane, LayoutGivesTheFaceButtonASquareAtTheRight) {
   pChat->ScreenToClient(&rcInput);
   EXPECT_EQ(w, rcInput.Width());
   pChat->ShowFaceButton(TRUE);
+}
+
+// A 20 x 20, 24-bit BMP file of one colour.
+void WriteFaceBmp(const std::string& strPath) {
+  const int nRow = 20 * 3, nPixels = nRow * 20;
+  BITMAPFILEHEADER fh = {};
+  BITMAPINFOHEADER ih = {};
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof(fh) + sizeof(ih);
+  fh.bfSize = fh.bfOffBits + nPixels;
+  ih.biSize = sizeof(ih);
+  ih.biWidth = 20;
+  ih.biHeight = 20;
+  ih.biPlanes = 1;
+  ih.biBitCount = 24;
+  std::vector<BYTE> pixels(nPixels, 0x40);
+  FILE* pFile = fopen(strPath.c_str(), "wb");
+  ASSERT_NE(nullptr, pFile);
+  fwrite(&fh, sizeof(fh), 1, pFile);
+  fwrite(&ih, sizeof(ih), 1, pFile);
+  fwrite(pixels.data(), 1, pixels.size(), pFile);
+  fclose(pFile);
+}
+
+TEST_F(ChatPane, FaceButtonOpensThePickerAboveItAndAPickSendsTheFace) {
+  char szTemp[MAX_PATH];
+  ::GetTempPathA(sizeof(szTemp), szTemp);
+  std::string strFolder = std::string(szTemp) + "vorn_pane_faces\\";
+  ::CreateDirectoryA(strFolder.c_str(), NULL);
+  for (const char* pszName : {"1.bmp", "2.bmp", "12.bmp"}) WriteFaceBmp(strFolder + pszName);
+  pChat->SetFaceFolder(strFolder.c_str());
+  pChat->SendMessage(WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), (LPARAM)pChat->GetFaceButton().m_hWnd);
+  Pump(50);
+  CFaceWnd& picker = pChat->GetFacePicker();
+  ASSERT_NE(nullptr, picker.GetSafeHwnd());
+  EXPECT_TRUE(picker.IsWindowVisible());
+  CRect rcPicker, rcButton;
+  picker.GetWindowRect(&rcPicker);
+  pChat->GetFaceButton().GetWindowRect(&rcButton);
+  EXPECT_EQ(rcButton.right, rcPicker.right);
+  EXPECT_EQ(rcButton.top, rcPicker.bottom);
+  picker.SendMessage(WM_COMMAND, 12);  // the cell of face 12
+  EXPECT_FALSE(picker.IsWindowVisible());
+  ASSERT_EQ(1u, theApp.m_connection.chats.size());
+  EXPECT_EQ("<><z=12>", theApp.m_connection.chats[0]);
+  for (const char* pszName : {"1.bmp", "2.bmp", "12.bmp"}) ::DeleteFileA((strFolder + pszName).c_str());
+  ::RemoveDirectoryA(strFolder.c_str());
+}
+
+TEST_F(ChatPane, LookersOnComeAndGoInEveryRoom) {
+  theApp.SetRoom(0, ROOM2_ANONYMOUS);
+  SeatRecord* pRecord = AddLookerOn(900, 0, "看客");
+  pChat->OnLookerOnArrived(pRecord);
+  pChat->OnLookerOnLeft(pRecord);
+  EXPECT_NE(std::string::npos, ChatLogText().find(" 看客进入旁观 "));
+  EXPECT_NE(std::string::npos, ChatLogText().find(" 看客退出旁观 "));
 }
 
 TEST_F(ChatPane, PlayerListPutsTheNameIntoTheInput) {
