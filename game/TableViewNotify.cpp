@@ -108,9 +108,13 @@ void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
   if (nFirst) m_layout.SetLeadCards(anIds, LAYOUT_SLOTS);
   int anRest[LAYOUT_SLOTS];
   if (m_layout.IsFaceUp(p)) {
+    // The played cards stand up for half a second; the server's echo of the own play finds
+    // them gone already and shows nothing, so it does not wait.
     m_layout.SelectCards(p, anIds);
-    RedrawHand(p);
-    ::Sleep(500);
+    if (m_layout.GetSelectedCount(p) > 0) {
+      RedrawHand(p);
+      ::Sleep(500);
+    }
     m_layout.GetHandWithout(p, anRest, anIds);
   } else {
     m_layout.MakeHiddenHand(p, anRest, anIds);

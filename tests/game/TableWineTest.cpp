@@ -385,4 +385,77 @@ TEST_F(TableWine, ClicksDoNothingDuringTheDealAndARightClickBesideTheHandClears)
   EXPECT_EQ(0, Layout().GetSelectedCount(3));
 }
 
+BOOL Visible(CTableView* pView, int nId) {
+  return ::IsWindowVisible(::GetDlgItem(pView->GetSafeHwnd(), nId));
+}
+
+TEST_F(TableWine, ALookerOnSeesNoPlayerButtons) {
+  theApp.SetIdentity(700, 0, TRUE);
+  m_pView->OnInitialUpdate();  // the bottom hand of a looker-on starts face down
+  Deal();
+  EXPECT_EQ(54, Layout().GetHandCount(3));
+  EXPECT_FALSE(Layout().IsFaceUp(3));
+  EXPECT_FALSE(m_pView->m_bPassPending);
+  const int anIds[] = {IDC_TABLE_READY, IDC_TABLE_PLAY, IDC_TABLE_CALL0, IDC_TABLE_CALL0 + 3,
+                       IDC_TABLE_HINT, IDC_TABLE_LAST_TRICK, IDC_TABLE_POINT_CARDS};
+  for (int nId : anIds) EXPECT_FALSE(Visible(m_pView, nId)) << nId;
+  // During trump calling neither the screenshot nor the ask-to-see button shows.
+  m_pView->ShowReviewButtons(SW_SHOW);
+  EXPECT_FALSE(Visible(m_pView, IDC_TABLE_SCREENSHOT));
+  EXPECT_FALSE(Visible(m_pView, IDC_TABLE_ASK_TO_SEE));
+  m_pView->ShowPlayButton(TRUE);
+  EXPECT_FALSE(Visible(m_pView, IDC_TABLE_PLAY));
+}
+
+TEST_F(TableWine, TheNextRoundIsPreparedOnlyAtAnIdleTableAndTwiceLeavesTheSameTable) {
+  Deal();
+  m_pView->PrepareNextRound(2, 5);  // a round runs and the own hand holds cards
+  EXPECT_EQ(54, Layout().GetHandCount(3));
+  EXPECT_EQ(2, theApp.m_info.GetLevel());
+  theApp.m_info.SetRoundRunning(FALSE);
+  Layout().SetHandPresent(3, FALSE);
+  for (int i = 0; i < 2; i++) {
+    SCOPED_TRACE(i);
+    m_pView->PrepareNextRound(2, 5);
+    EXPECT_EQ(5, theApp.m_info.GetLevel());
+    EXPECT_EQ(2, theApp.m_info.GetSavedBanker());
+    EXPECT_EQ(0, theApp.m_info.GetStatus());
+    for (int p = 0; p < 4; p++) EXPECT_EQ(0, Layout().GetHandCount(p));
+    EXPECT_TRUE(Layout().m_aDeck[0].bPresent);
+    EXPECT_TRUE(Layout().m_aDeck[215].bPresent);
+    EXPECT_TRUE(Visible(m_pView, IDC_TABLE_READY));
+    EXPECT_FALSE(Visible(m_pView, IDC_TABLE_SCREENSHOT));
+    EXPECT_FALSE(m_pView->m_bPassPending);
+    EXPECT_TRUE(m_pView->GetSeatPanel()->m_aPlate[1].bBanker);  // chair 2 sits on top
+  }
+}
+
+TEST_F(TableWine, AReviewShowsForTwoSecondsAndLeavesThePlayedCards) {
+  Deal();
+  int anIds[LAYOUT_SLOTS];
+  ClearCardList(anIds);
+  anIds[0] = Card(1, 9);
+  Layout().SetPlayedCards(2, 1, anIds);
+  Layout().CopyPlayedToLastTrick();
+  Layout().ClearPlayed(2);
+  m_pView->SendMessage(WM_COMMAND, IDC_TABLE_LAST_TRICK, 0);
+  EXPECT_TRUE(m_pView->m_bShowingLastTrick);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_POINT_CARDS)));
+  EXPECT_EQ(0, Layout().GetPlayedCount(2));  // only the screen shows the review
+  m_pView->SendMessage(WM_TIMER, LAST_TRICK_TIMER, 0);
+  EXPECT_FALSE(m_pView->m_bShowingLastTrick);
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_POINT_CARDS)));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_LAST_TRICK)));
+}
+
+TEST_F(TableWine, WaitingFramesCycleUntilTheAnimationStops) {
+  m_pView->ShowWaiting(TRUE);
+  EXPECT_EQ(0, m_pView->m_wait.GetFrame());
+  for (int i = 0; i < 5; i++) m_pView->SendMessage(WM_TIMER, TIMER_WAITING, 0);
+  EXPECT_EQ(1, m_pView->m_wait.GetFrame());
+  m_pView->ShowWaiting(FALSE);
+  m_pView->SendMessage(WM_TIMER, TIMER_WAITING, 0);
+  EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
+}
+
 }  // namespace
