@@ -7,8 +7,6 @@
 #include "compat/Win32Compat.h"
 
 enum {
-  CHAT_INPUT_MAX = 61,          // bytes of a typed chat text that are sent
-  CHAT_SEND_INTERVAL = 2000,    // ms between two sends
   CHAT_RECORD_BYTES = 128,      // the chat record handed to the own chat bubble
   CHAT_RECORD_TEXT_OFFSET = 48,
   CHAT_RECORD_TEXT_BYTES = 64,

@@ -100,10 +100,10 @@ void CPlayerView::ShowExitRequest(int nRequesterId, const char* pszReason64)
   place.nRaise = ScaleDpiY(10) + (rcWork.bottom - rcMain.bottom);
   place.nShowSeconds = EXIT_POPUP_SECONDS;
   place.hWndFront = ::GetForegroundWindow();
-  char szReason[EXIT_REASON_BYTES];
+  char szReason[PLAYER_EXIT_REASON_BYTES];
   memset(szReason, 0, sizeof(szReason));
   if (pszReason64)
-    memcpy(szReason, pszReason64, EXIT_REASON_BYTES);
+    memcpy(szReason, pszReason64, PLAYER_EXIT_REASON_BYTES);
   if (!pHost->PopupExitAnswer(this, nRequesterId, szReason, place))
     LogPrintf("player pane: the exit answer popup for user %d cannot be shown", nRequesterId);
 }

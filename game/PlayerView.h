@@ -9,8 +9,7 @@ enum {
   IDM_PLAYER_LOOKON = 32782,   // the row menu's look-at-cards item
   EXIT_REQUEST_SOUND = 29015,
   EXIT_POPUP_SECONDS = 30,
-  EXIT_POPUP_TEMPLATE = 267,
-  EXIT_REASON_BYTES = 64,
+  PLAYER_EXIT_REASON_BYTES = 64,
 };
 
 class CPlayerView : public CGamePlayerView {

@@ -9,7 +9,6 @@ enum {
   POINT_CARD_COLUMNS = 12,
   POINT_CARD_SUITS = 4,
   POINT_CARD_WIDTH = 71,
-  POINT_CARD_HEIGHT = 96,
   POINT_ROW_STEP = 32,       // suit s lies at y = 98 - 32 s
 };
 
