@@ -58,8 +58,10 @@ void CGameFrameWnd::OnLobbyUserLeft(const LobbyUserLeftBlock& block) {
 }
 
 void CGameFrameWnd::OnLobbyUserDetails(const SeatRecord& record) {
-  // wParam: the checked SeatRecord of the player asked for; valid during the call only.
-  SendMessage(WM_LOBBY_GAMEDATA, (WPARAM)&record, 0);
+  // wParam: a copy of the checked SeatRecord of the player asked for, which the game's frame
+  // may change; valid during the call only.
+  SeatRecord copy = record;
+  SendMessage(WM_LOBBY_GAMEDATA, (WPARAM)&copy, 0);
 }
 
 LRESULT CGameFrameWnd::OnSocketMessage(WPARAM wParam, LPARAM lParam) {
