@@ -23,4 +23,16 @@ if(VORN_WIN64)
   vorn_executable(vorn GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/VornMain.cpp ${VORN_PROGRAM_OBJECTS}
     LIBS vorn_game_app)
   set_target_properties(vorn PROPERTIES OUTPUT_NAME vorn)
+  # The default skin lies in the program's folder (skins\skin1\skin.ini), and so do the skin
+  # and audio libraries the program loads by name.
+  add_custom_command(TARGET vorn POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/skins
+            $<TARGET_FILE_DIR:vorn>/skins)
+  foreach(dll tableskin bass)
+    if(TARGET ${dll})
+      add_dependencies(vorn ${dll})
+      add_custom_command(TARGET vorn POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${dll}> $<TARGET_FILE_DIR:vorn>)
+    endif()
+  endforeach()
 endif()
