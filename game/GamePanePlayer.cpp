@@ -30,7 +30,7 @@ void PlayerOnGameResult(const BYTE* p, int n) {
   pPlayer->OnGameResult(&result);
 }
 void PlayerShowLookOnRequest(int nUserId) { if (CPlayerView* v = Player()) v->ShowLookOnRequest(nUserId); }
-void PlayerClearAllowedLookers() {}
+void PlayerClearAllowedLookers() { if (CPlayerView* v = Player()) v->ClearLookOnAllowed(); }
 void PlayerShowExitRequest(int nRequesterId, const char* pszReason64) {
   if (CPlayerView* v = Player()) v->ShowExitRequest(nRequesterId, pszReason64);
 }
