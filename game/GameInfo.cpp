@@ -119,7 +119,9 @@ void LayoutInfoPanel(const GameStateRecord& state, int nOwnChair, InfoPanelLayou
 }
 
 AutoPlayVerdict CountAutoPlayStep(int* pnCount, int nLimit, BOOL bLookOn) {
-  if (bLookOn || nLimit == 0)
+  // A limit below 0 from the server is no limit either: it must not make the first automatic
+  // play count as running away.
+  if (bLookOn || nLimit <= 0)
     return AUTO_PLAY_QUIET;
   ++*pnCount;
   if (*pnCount == nLimit - 1)

@@ -52,7 +52,7 @@ void LayoutInfoPanel(const GameStateRecord& state, int nOwnChair, InfoPanelLayou
 
 // The watchdog's verdict on one more automatic play of this client.
 enum AutoPlayVerdict { AUTO_PLAY_QUIET = 0, AUTO_PLAY_WARN = 1, AUTO_PLAY_LEAVE = 2 };
-// Nothing for a looker-on or without a limit; otherwise counts the play and answers a warning
+// Nothing for a looker-on or without a limit (0, or below 0 from a bad record); otherwise counts the play and answers a warning
 // at limit - 1 and leaving from the limit on.
 AutoPlayVerdict CountAutoPlayStep(int* pnCount, int nLimit, BOOL bLookOn);
 

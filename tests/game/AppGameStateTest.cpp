@@ -249,6 +249,7 @@ TEST(AppWatchdog, WarnsBeforeTheLimitAndLeavesAtIt) {
       {1, FALSE, {AUTO_PLAY_LEAVE}},
       {2, FALSE, {AUTO_PLAY_WARN, AUTO_PLAY_LEAVE, AUTO_PLAY_LEAVE}},
       {0, FALSE, {AUTO_PLAY_QUIET, AUTO_PLAY_QUIET}},
+      {-1, FALSE, {AUTO_PLAY_QUIET, AUTO_PLAY_QUIET}},  // a bad limit does not leave at once
       {4, TRUE, {AUTO_PLAY_QUIET, AUTO_PLAY_QUIET, AUTO_PLAY_QUIET, AUTO_PLAY_QUIET}},
   };
   for (const auto& c : cases) {
@@ -256,7 +257,7 @@ TEST(AppWatchdog, WarnsBeforeTheLimitAndLeavesAtIt) {
     for (size_t i = 0; i < c.verdicts.size(); ++i)
       EXPECT_EQ(CountAutoPlayStep(&nCount, c.nLimit, c.bLookOn), c.verdicts[i])
           << "limit " << c.nLimit << " play " << i + 1;
-    if (c.bLookOn || c.nLimit == 0) EXPECT_EQ(nCount, 0);
+    if (c.bLookOn || c.nLimit <= 0) EXPECT_EQ(nCount, 0);
   }
 }
 
