@@ -25,9 +25,11 @@ if(VORN_WIN64)
 endif()
 
 if(VORN_WIN64)
-  # The application's dialogs, result board and splitter under Wine, with their resources.
+  # The application's dialogs, result board, splitter and notification handler under Wine,
+  # with their resources.
   vorn_test(game_app_dialogs_wine_tests GUI TIMEOUT 120
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppDialogsWineTest.cpp $<TARGET_OBJECTS:vorn_res_gameapp>
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppDialogsWineTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AppNotifyWineTest.cpp
+            $<TARGET_OBJECTS:vorn_res_gameapp>
             $<TARGET_OBJECTS:vorn_res_main>
     LIBS vorn_game_app)
 endif()
