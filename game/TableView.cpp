@@ -89,6 +89,9 @@ void CTableView::OnInitialUpdate() {
   m_layout.BuildHandGeometry();
   m_layout.InitLayers();
   m_seats.ClearClock();
+  // The skin is applied before the panes exist: the table takes its pictures now, and again
+  // whenever the frame applies a skin.
+  LoadSkin();
   CWnd* pMain = AfxGetMainWnd();
   m_sound.Init(pMain != NULL ? pMain->GetSafeHwnd() : GetSafeHwnd());
 }
