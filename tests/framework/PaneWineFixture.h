@@ -49,6 +49,15 @@ public:
   CTestChatView() : CGameChatView(IDD_TEST_CHAT) {}
   using CGameChatView::m_dwLastSend;
   using CGameChatView::m_bFaceButtonShown;
+  // Clicked links are recorded, not opened (opening would start a browser).
+  std::vector<std::pair<std::string, long>> links;
+
+protected:
+  afx_msg LRESULT OnTestChatLink(WPARAM wParam, LPARAM lParam) {
+    links.push_back({reinterpret_cast<LPCSTR>(wParam), (long)lParam});
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
 };
 
 class CTestPlayerView : public CGamePlayerView {

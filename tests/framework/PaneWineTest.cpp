@@ -10,6 +10,10 @@
 
 CPaneTestApp theApp;
 
+BEGIN_MESSAGE_MAP(CTestChatView, CGameChatView)
+  ON_MESSAGE(WM_CHAT_LINK, OnTestChatLink)
+END_MESSAGE_MAP()
+
 namespace {
 // Each recorder window keeps its own log in its user data.
 LRESULT CALLBACK RecorderProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
@@ -373,6 +377,37 @@ TEST_F(ChatPane, NoticeLinksAreLiveChatLinkTagsAreNot) {
   // Chat text keeps the chat size cap after the notice.
   pChat->SendMessage(WM_CHAT_APPEND, (WPARAM)"<s=2000>大字\r\n");
   EXPECT_EQ(300, FormatOf("大字").yHeight);
+}
+
+TEST_F(ChatPane, ClickOnANoticeLinkHandsItsTextToTheLinkHandler) {
+  pChat->AppendNotice("看<l=http://notice.example/b,e=l>这里<>\r\n");
+  CMarkupRichEdit& log = pChat->GetChatLog();
+  FINDTEXTEXA ft = {};
+  ft.chrg.cpMin = 0;
+  ft.chrg.cpMax = -1;
+  ft.lpstrText = "这里";
+  LONG nAt = (LONG)log.SendMessage(EM_FINDTEXTEX, 1, (LPARAM)&ft);
+  ASSERT_GE(nAt, 0);
+  log.SetSel(0, 0);
+  ENLINK link = {};
+  link.nmhdr.hwndFrom = log.m_hWnd;
+  link.nmhdr.idFrom = 1005;
+  link.nmhdr.code = EN_LINK;
+  link.msg = WM_LBUTTONDOWN;
+  link.chrg.cpMin = nAt;
+  link.chrg.cpMax = nAt + 2;
+  pChat->links.clear();
+  EXPECT_EQ(1, (int)pChat->SendMessage(WM_NOTIFY, 1005, (LPARAM)&link));
+  ASSERT_EQ(1u, pChat->links.size());
+  EXPECT_EQ("这里", pChat->links[0].first);
+  EXPECT_EQ(nAt, pChat->links[0].second);
+  CHARRANGE cr;
+  log.GetSel(cr);
+  EXPECT_EQ(0, cr.cpMin);  // the log's selection is given back
+  EXPECT_EQ(0, cr.cpMax);
+  link.msg = WM_MOUSEMOVE;  // anything but a press opens nothing
+  pChat->SendMessage(WM_NOTIFY, 1005, (LPARAM)&link);
+  EXPECT_EQ(1u, pChat->links.size());
 }
 
 TEST_F(ChatPane, WelcomeOfAnAnonymousRoomNamesTheTableOnlyToLookersOn) {
