@@ -108,8 +108,8 @@ void TableShowWaiting(BOOL bShow) { if (CTableView* t = Table()) t->ShowWaiting(
 void TablePrepareNextRound(int nBanker, int nLevel) {
   if (CTableView* t = Table()) t->PrepareNextRound(nBanker, nLevel);
 }
-void TableLoadSkin() {
-  CTableView* t = Table();
+void TableLoadSkin(CWnd* pTablePane) {
+  CTableView* t = dynamic_cast<CTableView*>(pTablePane);
   if (t != NULL && t->GetSafeHwnd() != NULL) t->LoadSkin();
 }
 void TableDrawCardCorner(CDC* pDC, int nCard, int x, int y) {
@@ -179,8 +179,8 @@ void ChatSendEntered() { SendGameEntered(Chat()); }
 
 // ---- the operation pane ----
 
-void OperateLoadSkin() {
-  COperateView* o = Operate();
+void OperateLoadSkin(CWnd* pOperatePane) {
+  COperateView* o = dynamic_cast<COperateView*>(pOperatePane);
   if (o != NULL && o->GetSafeHwnd() != NULL) o->LoadSkin();
 }
 void OperateSendEntered() { SendGameEntered(Operate()); }

@@ -47,7 +47,8 @@ void TableSetGameOver();
 void TableClearReadyMarks();  // the four marks -1, repainted at once
 void TableShowWaiting(BOOL bShow);
 void TablePrepareNextRound(int nBanker, int nLevel);
-void TableLoadSkin();
+// The pane's skin again (the frame passes its own pane: it may not be the main window yet).
+void TableLoadSkin(CWnd* pTablePane);
 // The top-left 16 x 30 pixels of a card's face through the card mask (key 0xFFFF00).
 void TableDrawCardCorner(CDC* pDC, int nCard, int x, int y);
 // Kills the pending auto-step timer; FALSE when none was pending.
@@ -85,5 +86,5 @@ void ChatLookLine(const BYTE* p, int n);
 void ChatSendEntered();
 
 // ---- the operation pane ----
-void OperateLoadSkin();
+void OperateLoadSkin(CWnd* pOperatePane);
 void OperateSendEntered();

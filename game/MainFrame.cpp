@@ -137,8 +137,8 @@ void CMainFrame::ApplySkin() {
     pSplitter->SetBarStyle(CBarSplitterWnd::barStyleTiled);
     pSplitter->SetBarBitmaps(hVertical, hHorizontal);
   }
-  TableLoadSkin();
-  OperateLoadSkin();
+  TableLoadSkin(m_pTableView);
+  OperateLoadSkin(m_pOperateView);
 }
 
 BOOL CMainFrame::ConfirmExit() {
