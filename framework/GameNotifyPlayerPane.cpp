@@ -2,45 +2,56 @@
 #include "framework/GameNotifyPlayerPane.h"
 
 #include "framework/GameFrameWnd.h"
-
-#if __has_include("framework/GamePlayerView.h")
 #include "framework/GamePlayerView.h"
-#define VORN_HAVE_PLAYER_PANE 1
-#endif
 
-#ifdef VORN_HAVE_PLAYER_PANE
 static CGamePlayerView* PaneOf(CGameFrameWnd* pFrame) {
   return pFrame != NULL ? pFrame->GetPlayerView() : NULL;
 }
-#define PLAYER_PANE_CALL(call)             \
-  CGamePlayerView* pPane = PaneOf(pFrame); \
-  if (pPane == NULL) return FALSE;         \
-  pPane->call;                             \
-  return TRUE;
-#else
-// The player pane's class is not part of this build yet: there is never a pane to call.
-#define PLAYER_PANE_CALL(call) return FALSE;
-#endif
 
 BOOL PlayerPaneLookerOnArrived(CGameFrameWnd* pFrame, SeatRecord* pRecord) {
-  PLAYER_PANE_CALL(OnLookerOnArrived(pRecord))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->OnLookerOnArrived(pRecord);
+  return pPane != NULL;
 }
+
 BOOL PlayerPaneLookerOnLeft(CGameFrameWnd* pFrame, SeatRecord* pRecord) {
-  PLAYER_PANE_CALL(OnLookerOnLeft(pRecord))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->OnLookerOnLeft(pRecord);
+  return pPane != NULL;
 }
+
 BOOL PlayerPaneAddPlayer(CGameFrameWnd* pFrame, SeatRecord* pRecord) {
-  PLAYER_PANE_CALL(AddPlayer(pRecord))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->AddPlayer(pRecord);
+  return pPane != NULL;
 }
+
 BOOL PlayerPaneRemovePlayer(CGameFrameWnd* pFrame, SeatRecord* pRecord) {
-  PLAYER_PANE_CALL(RemovePlayer(pRecord))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->RemovePlayer(pRecord);
+  return pPane != NULL;
 }
-BOOL PlayerPaneRefillSeats(CGameFrameWnd* pFrame) { PLAYER_PANE_CALL(RefillSeats()) }
+
+BOOL PlayerPaneRefillSeats(CGameFrameWnd* pFrame) {
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->RefillSeats();
+  return pPane != NULL;
+}
+
 BOOL PlayerPaneScoresChanged(CGameFrameWnd* pFrame, const BYTE* pData, int nLength) {
-  PLAYER_PANE_CALL(OnScoresChanged(pData, nLength))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->OnScoresChanged(pData, nLength);
+  return pPane != NULL;
 }
+
 BOOL PlayerPaneMovedTable(CGameFrameWnd* pFrame, const BYTE* pData, int nLength) {
-  PLAYER_PANE_CALL(OnMovedTable(pData, nLength))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->OnMovedTable(pData, nLength);
+  return pPane != NULL;
 }
+
 BOOL PlayerPaneSafeBoxTransfer(CGameFrameWnd* pFrame, const BYTE* pData, int nLength) {
-  PLAYER_PANE_CALL(OnSafeBoxTransfer(pData, nLength))
+  CGamePlayerView* pPane = PaneOf(pFrame);
+  if (pPane != NULL) pPane->OnSafeBoxTransfer(pData, nLength);
+  return pPane != NULL;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/FrameworkHelpers.h"
 #include "framework/GameFrameWnd.h"
+#include "framework/GamePlayerView.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,64 @@ TEST_F(AppNotify, LobbyDataAndMovesFollowTheirRules) {
   Dispatch(NOTIFY_MOVED_TABLE, move);
   EXPECT_EQ(theApp.GetTableNo(), 6);
   EXPECT_EQ(theApp.GetChair(), 2);
+}
+
+// A player pane without a window that records what the dispatcher asked of it and, as the
+// real one does, clears a looker-on's record when he leaves.
+class CRecordingPlayers : public CGamePlayerView {
+public:
+  std::vector<std::string> m_calls;
+  CRecordingPlayers() : CGamePlayerView(0) {}
+  void OnLookerOnLeft(SeatRecord* p) override {
+    m_calls.push_back("left:" + std::to_string(p->nUserId));
+    memset(p, 0, sizeof(*p));
+  }
+  void AddPlayer(SeatRecord* p) override { m_calls.push_back("add:" + std::to_string(p->nChair)); }
+  void OnSafeBoxTransfer(const BYTE*, int) override { m_calls.push_back("safebox"); }
+};
+
+class CPlayersFrame : public CGameFrameWnd {
+public:
+  CRecordingPlayers m_players;
+  CGamePlayerView* GetPlayerView() override { return &m_players; }
+};
+
+TEST(AppNotifyPanes, ThePlayerPaneHearsOfLookersOnSeatsAndSilver) {
+  theApp.ResetState();
+  CPlayersFrame* pFrame = new CPlayersFrame;
+  ASSERT_TRUE(pFrame->Create(NULL, "vorn", WS_OVERLAPPEDWINDOW));
+  HWND hFrame = pFrame->m_hWnd;
+  theApp.m_pMainWnd = pFrame;
+  CGameNotifyHandler handler;
+  // A looker-on leaves: the pane removes him; a seated player's id is not a looker-on's.
+  SeatRecord looker = {};
+  looker.nUserId = 4001;
+  looker.nLookOn = 1;
+  ASSERT_TRUE(theApp.AddLookerOn(looker));
+  SeatRecord* pSeat = theApp.GetSeat(1);
+  pSeat->nUserId = 3005;
+  pSeat->nChair = 1;
+  std::vector<BYTE> v(4, 0);
+  PutInt(v, 0, 3005);
+  handler.Dispatch(NOTIFY_LOOKON_LEFT, v.data(), 4);
+  EXPECT_EQ(theApp.GetSeatUserId(1), 3005);
+  PutInt(v, 0, 4001);
+  handler.Dispatch(NOTIFY_LOOKON_LEFT, v.data(), 4);
+  EXPECT_EQ(theApp.FindPlayerRecord(4001), nullptr);
+  // A player sits down at chair 2; silver moves for chair 1, not with kind 0.
+  LobbyPlayerRecord r = {};
+  r.nUserId = 3006;
+  r.nChair = 2;
+  handler.Dispatch(NOTIFY_PLAYER_SEATED, (const BYTE*)&r, sizeof(r));
+  std::vector<BYTE> box(24, 0);
+  PutInt(box, 4, 1);
+  handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
+  PutInt(box, 8, 2);
+  handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
+  EXPECT_EQ(pFrame->m_players.m_calls,
+            (std::vector<std::string>{"left:4001", "add:2", "safebox"}));
+  theApp.m_pMainWnd = NULL;
+  ::DestroyWindow(hFrame);
 }
 
 }  // namespace
