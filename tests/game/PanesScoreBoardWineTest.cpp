@@ -249,8 +249,17 @@ TEST_F(ScoreBoardWine, CapturedPointsPictureUnderTheFirstTab)
   dcShot.SelectObject(pOldShot);
   ::ReleaseDC(pPane->GetSafeHwnd(), hdc);
 
+  // Without captured points only the table shows: no cards and no total box.
   pPane->ClearPointCards();
   EXPECT_EQ(0, pPane->GetPointsTotal());
+  hdc = ::GetDC(pPane->GetSafeHwnd());
+  int nTable = 0;
+  // (the pane reaches one pixel past its parent's edge, so column 0 is clipped away)
+  for (int y = 23; y < 23 + 160; y += 4)
+    for (int x = 4; x < 233; x += 4)
+      if (::GetPixel(hdc, x, y) == m_host.m_crTable) nTable++;
+  ::ReleaseDC(pPane->GetSafeHwnd(), hdc);
+  EXPECT_EQ(40 * 58, nTable);
   for (int i = 0; i < 48; i++) ASSERT_GE(pPane->AddPointCard((i % 4) * 52 + 3), 0);
   EXPECT_EQ(-1, pPane->AddPointCard(3));
 }
