@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end through the stand-in lobby: starts the stand-in game server natively on a free
+# 127.0.0.1 port (one seat for a person, bots in the others), runs the Wine test program, which
+# starts the lobby and through it the real client, and takes the screenshot the test asks for
+# (an artifact kept under ARTIFACT_DIR). Always stops the server. The test fails too when the
+# server refused a request of the client or did not end cleanly. Without DISPLAY it runs
+# itself on a virtual display, so the screenshot and the programs share one.
+#   LobbyGame.sh SERVER_BINARY KEY_FILE ARTIFACT_DIR COMMAND...
+set -u
+if [ -z "${DISPLAY:-}" ]; then
+  exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh" bash "${BASH_SOURCE[0]}" "$@"
+fi
+server_bin=$1 keys=$2 artifacts=$3
+shift 3
+
+work=$(mktemp -d /tmp/vorn-e2e-lobby.XXXXXX)
+server_pid="" test_pid=""
+cleanup() {
+  [ -n "$test_pid" ] && kill "$test_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+show_logs() {
+  echo "== server log (last lines)" >&2; tail -30 "$work/server.log" >&2 2>/dev/null
+  echo "== lobby log" >&2; cat "$work/lobby.log" >&2 2>/dev/null
+}
+fail() { echo "LobbyGame: $*" >&2; show_logs; exit 1; }
+
+[ -x "$server_bin" ] || fail "no stand-in server at $server_bin (build the native tree first)"
+[ -f "$keys" ] || fail "no key file $keys"
+mkdir -p "$artifacts"
+
+"$server_bin" --port 0 --humans 1 --seed 5 --clock 30 --log "$work/server.log" \
+  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms 0 >"$work/server.out" 2>&1 &
+server_pid=$!
+for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
+[ -s "$work/port" ] || { cat "$work/server.out" >&2; fail "the server did not start"; }
+
+winpath() { local p=$1; echo "Z:${p//\//\\}"; }
+keys_abs=$(cd "$(dirname "$keys")" && pwd)/$(basename "$keys")
+VORN_E2E_PORT=$(cat "$work/port") VORN_E2E_KEYS=$(winpath "$keys_abs") \
+  VORN_E2E_WORK=$(winpath "$work") "$@" &
+test_pid=$!
+shot="$artifacts/e2e-lobby-game.png"
+rm -f "$shot"
+# The test asks for the screenshot while the client's table is up, then waits for it.
+while kill -0 "$test_pid" 2>/dev/null; do
+  if [ -f "$work/shot-ready" ] && [ ! -f "$work/shot-done" ]; then
+    import -window root "$shot" 2>"$work/import.err" || cat "$work/import.err" >&2
+    touch "$work/shot-done"
+  fi
+  sleep 0.2
+done
+wait "$test_pid"
+status=$?
+test_pid=""
+[ -s "$shot" ] || { echo "LobbyGame: no screenshot was taken" >&2; status=1; }
+kill "$server_pid" 2>/dev/null
+wait "$server_pid"
+server_status=$?
+server_pid=""
+if [ $server_status -ne 0 ]; then
+  echo "LobbyGame: the server ended with status $server_status" >&2
+  status=1
+fi
+if grep -q 'refused client=' "$work/server.log"; then
+  grep 'refused client=' "$work/server.log" >&2
+  status=1
+fi
+[ $status -eq 0 ] || show_logs
+exit $status
