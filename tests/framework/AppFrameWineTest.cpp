@@ -163,6 +163,26 @@ TEST_F(AppFrame, ASnapshotThatConfirmsTheSeatEntersTheGame) {
   EXPECT_FALSE(theApp.m_conn.Called("200110"));
 }
 
+TEST_F(AppFrame, AFailedEnterShowsItsTextAndClosesTheWindow) {
+  theApp.m_conn.m_bEnterOk = FALSE;
+  ::PostMessage(m_hFrame, WM_ENTER_GAME, 0, 0);
+  PumpFor(6000, [&] { return !IsWindow(m_hFrame); });
+  EXPECT_FALSE(IsWindow(m_hFrame));
+  EXPECT_EQ(m_pFrame->m_nEntered, 0);
+  EXPECT_TRUE(theApp.m_conn.Called("200110"));
+  ASSERT_EQ(m_lobby.m_statusTypes.size(), 1u);  // the close told the lobby
+}
+
+TEST_F(AppFrame, TheIdleTimerAsksThePlayerToLeave) {
+  ::SetTimer(m_hFrame, FRAME_TIMER_IDLE, 10, NULL);
+  PumpFor(2000, [] { return FindCountdownBox() != NULL; });
+  HWND hBox = FindCountdownBox();
+  ASSERT_NE(hBox, (HWND)NULL);
+  EXPECT_EQ(BoxText(hBox), "由于您长时间没有开始，系统请您离开游戏！");
+  EXPECT_EQ(BoxText(hBox, IDC_COUNTDOWN_SECONDS), "10");
+  ::DestroyWindow(hBox);
+}
+
 TEST_F(AppFrame, APlayerWhoLeftTheOwnTableEndsItOthersChangeNothing) {
   SeatRecord other = {};
   other.nUserId = 3002;
