@@ -7,23 +7,16 @@ if(VORN_WIN64)
   vorn_test(app_construct_tests GUI TIMEOUT 120
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppConstructWineTest.cpp
     LIBS vorn_framework_app)
-endif()
-if(VORN_WIN64)
   vorn_test(app_countdown_tests GUI TIMEOUT 120
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppCountdownWineTest.cpp
     LIBS vorn_framework_app)
-endif()
-if(VORN_WIN64)
   vorn_test(app_frame_tests GUI TIMEOUT 120
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppFrameWineTest.cpp
     LIBS vorn_framework_app)
-endif()
-if(VORN_WIN64)
   vorn_test(app_notify_tests GUI TIMEOUT 120
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppNotifyWineTest.cpp
     LIBS vorn_framework_app)
-endif()
-if(VORN_WIN64)
+
   # Start-up against the stand-in game server, which the runner starts natively and stops.
   set(VORN_NATIVE_TOOLS_DIR "${PROJECT_SOURCE_DIR}/build/native" CACHE PATH
       "Native build tree that holds the helper programs of the Wine tests")
@@ -36,5 +29,6 @@ if(VORN_WIN64)
             ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
             ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:app_startup_tests>
             --gtest_color=no)
-  set_tests_properties(app_startup_server_tests PROPERTIES TIMEOUT 120)
+  # It reads the lobby's proxy settings through fenu.ini, which the lobby's tests rewrite.
+  set_tests_properties(app_startup_server_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK vorn_fenu_ini)
 endif()
