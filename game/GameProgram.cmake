@@ -12,9 +12,10 @@ if(VORN_WIN64)
   else()
     target_sources(vorn_game_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GamePanePlayerBlank.cpp)
   endif()
-  set(VORN_PROGRAM_RESOURCES vorn_res_main vorn_res_gameapp vorn_res_skin vorn_res_panes
-      vorn_res_game_panes vorn_res_extras vorn_res_table)
-  set(VORN_PROGRAM_OBJECTS "")
+  # The program's own resources (res/, declared after this folder) and every area's dialogs.
+  set(VORN_PROGRAM_RESOURCES vorn_res_gameapp vorn_res_skin vorn_res_panes vorn_res_game_panes
+      vorn_res_extras vorn_res_table)
+  set(VORN_PROGRAM_OBJECTS $<TARGET_OBJECTS:vorn_res_main>)
   foreach(res ${VORN_PROGRAM_RESOURCES})
     if(TARGET ${res})
       list(APPEND VORN_PROGRAM_OBJECTS $<TARGET_OBJECTS:${res}>)
