@@ -37,6 +37,8 @@ CTableView2::CTableView2(UINT nIDTemplate) : CGameFormView(nIDTemplate)
 
 CTableView2::~CTableView2()
 {
+  // The picture's context goes before the base deletes the bitmap selected into it.
+  m_dcMemory.DeleteDC();
   m_fontLabel.DeleteObject();
   m_fontTotal.DeleteObject();
 }
