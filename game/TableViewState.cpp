@@ -103,6 +103,7 @@ ClockTick TickClock(BOOL bCounting, int& nSeconds, BOOL bTickSound, int nClockPo
 
 void CReadyMarks::Reset() {
   m_nReadyCount = 0;
+  m_dwCountedChairs = 0;
   ClearMarks();
 }
 
@@ -111,9 +112,16 @@ void CReadyMarks::ClearMarks() {
 }
 
 BOOL CReadyMarks::Record(int nPos, int nChair) {
-  if (m_nReadyCount >= READY_MARKS_MAX || nPos < 0 || nPos > 3) return FALSE;
+  if (nPos < 0 || nPos > 3 || nChair < 0 || nChair > 31) return FALSE;
+  DWORD dwBit = 1u << nChair;
+  if (m_dwCountedChairs & dwBit) {
+    m_anReadyChair[nPos] = nChair;
+    return TRUE;
+  }
+  if (m_nReadyCount >= READY_MARKS_MAX) return FALSE;
   m_anReadyChair[nPos] = nChair;
   m_nReadyCount++;
+  m_dwCountedChairs |= dwBit;
   return TRUE;
 }
 

@@ -78,11 +78,14 @@ class CReadyMarks {
   CReadyMarks() { Reset(); }
   void Reset();        // round start: no marks, count 0
   void ClearMarks();   // the marks go, the count stays
-  // Records the mark of the chair at the position; FALSE once three marks are recorded.
+  // Records the mark of the chair at the position; FALSE once three marks are recorded. A
+  // chair counts once between two round starts (its own click and the server's notice of it
+  // are one ready).
   BOOL Record(int nPos, int nChair);
   int GetCount() const { return m_nReadyCount; }
   int m_nReadyCount;
   int m_anReadyChair[4];
+  DWORD m_dwCountedChairs;  // bit c: chair c is counted
 };
 
 // The chat bubbles shown, by screen position.

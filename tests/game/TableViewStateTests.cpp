@@ -125,6 +125,12 @@ TEST(TableViewState, AtMostThreeReadyMarksBetweenRoundStarts) {
   marks.Reset();
   EXPECT_TRUE(marks.Record(2, 3));
   EXPECT_FALSE(marks.Record(7, 3));
+  // The own click and the server's notice of the same ready count once.
+  EXPECT_TRUE(marks.Record(3, 0));
+  EXPECT_TRUE(marks.Record(3, 0));
+  EXPECT_EQ(2, marks.GetCount());
+  EXPECT_TRUE(marks.Record(0, 1));
+  EXPECT_EQ(3, marks.GetCount());
 }
 
 TEST(TableViewState, BubblesAndWaitingFrames) {
