@@ -2,6 +2,8 @@
 // exit-request dialog by requests made and with forced exits barred, the result board's
 // countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
 // clicks them; nothing waits for a person.
+#include "framework/FrameworkMessages.h"
+#include "game/ExitAnswerDlg.h"
 #include "game/ExitRequestDlg.h"
 #include "game/GameSetDlg.h"
 #include "game/ResultDlg.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -197,4 +200,66 @@ TEST_F(AppDialogsTest, SplitterLocksSingleBars) {
   EXPECT_EQ(splitter.SetTracking(101, TRUE), 1);   // was locked
   EXPECT_EQ(splitter.SetTracking(526, FALSE), 0);  // outside the codes: nothing
   EXPECT_FALSE(splitter.IsTrackable(-1));
+}
+
+namespace {
+// The owner of an exit-answer popup: records the answer it is posted.
+class CAnswerOwner : public CWnd
+{
+public:
+  WPARAM m_wRequester = 0;
+  LPARAM m_lAgree = -1;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_EXIT_ANSWER) {
+      m_wRequester = wParam;
+      m_lAgree = lParam;
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+void Pump(DWORD dwMs) {
+  DWORD dwStart = ::GetTickCount();
+  while (::GetTickCount() - dwStart < dwMs) {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    ::Sleep(10);
+  }
+}
+}  // namespace
+
+TEST_F(AppDialogsTest, ExitAnswerPopupShowsTheRequestAndPostsTheAnswerToItsOwner) {
+  struct {
+    int nLink;
+    LPARAM lAgree;
+  } cases[] = {{IDC_EXIT_AGREE, 1}, {IDC_EXIT_REFUSE, 0}};
+  for (const auto& c : cases) {
+    CAnswerOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "owner", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    CExitAnswerDlg* pPopup = new CExitAnswerDlg(&owner);
+    char szReason[64];
+    memset(szReason, 'r', sizeof(szReason));  // a reason without its NUL
+    pPopup->SetRequest(4242, szReason);
+    pPopup->SetSize(200, 105);
+    pPopup->SetShowTime(30);
+    ASSERT_TRUE(pPopup->Popup(IDD_EXIT_ANSWER, NULL));
+    HWND hPopup = pPopup->GetSafeHwnd();
+    EXPECT_EQ(ItemText(hPopup, IDC_EXIT_REASON_SHOW), std::string(63, 'r'));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hPopup, IDC_EXIT_REASON_SHOW)));
+    // No portrait file for this requester: the default portrait, bitmap 162.
+    EXPECT_NE(::SendDlgItemMessageA(hPopup, IDC_EXIT_PORTRAIT, STM_GETIMAGE, IMAGE_BITMAP, 0),
+              0);
+    ::SendMessageA(hPopup, WM_COMMAND, MAKEWPARAM(c.nLink, STN_CLICKED),
+                   (LPARAM)::GetDlgItem(hPopup, c.nLink));
+    Pump(200);
+    EXPECT_EQ(owner.m_wRequester, (WPARAM)4242);
+    EXPECT_EQ(owner.m_lAgree, c.lAgree);
+    Pump(3000);  // it slides down and deletes itself
+    EXPECT_FALSE(::IsWindow(hPopup));
+    owner.DestroyWindow();
+  }
 }
