@@ -32,8 +32,13 @@ cardfaces=$top/build/win64/platform/cardfaces/cardfaces.dll
 bash tools/run-server.sh "$port" 1 "${VORN_SEED:-1}" 20 "$top/build/server-messages.log" \
   --port-file "$run/port" &
 server_pid=$!
-stop_server() { kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true; }
-trap stop_server EXIT
+lobby_pid=""
+# Wine's programs do not end on Ctrl-C: the lobby is ended here, and the client follows it.
+stop_all() {
+  [ -n "$lobby_pid" ] && kill "$lobby_pid" 2>/dev/null
+  kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+}
+trap stop_all EXIT
 trap 'exit 130' INT TERM
 for _ in $(seq 600); do
   [ -s "$run/port" ] && break
@@ -58,6 +63,9 @@ else
 fi
 [ -n "${DISPLAY:-}" ] || echo "run-game: no DISPLAY: the lobby and the client run on a virtual Xvfb display."
 status=0
-bash tools/wine-run.sh --gui "$lobby" "${args[@]}" || status=$?
+bash tools/wine-run.sh --gui "$lobby" "${args[@]}" &
+lobby_pid=$!
+wait "$lobby_pid" || status=$?
+lobby_pid=""
 echo "run-game: the lobby ended (status $status); stopping the server."
 exit $status
