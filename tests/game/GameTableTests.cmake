@@ -6,7 +6,7 @@ if(VORN_WIN64 AND TARGET vorn_game_table)
   # The table view under Wine: a dealt table with the card faces and the skin, clicks and
   # the notifications' payloads; the picture goes to the build's artifacts folder.
   add_library(table_test_res OBJECT TableTestRes.rc)
-  vorn_test(game_table_wine_tests GUI TIMEOUT 180
+  vorn_test(game_table_wine_tests GUI TIMEOUT 300
     SOURCES TableWineTest.cpp $<TARGET_OBJECTS:table_test_res> $<TARGET_OBJECTS:vorn_res_table>
     LIBS vorn_game_table)
   target_include_directories(game_table_wine_tests PRIVATE /usr/include/stb)

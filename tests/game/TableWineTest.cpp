@@ -458,4 +458,20 @@ TEST_F(TableWine, WaitingFramesCycleUntilTheAnimationStops) {
   EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
 }
 
+TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
+  CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
+  WIN32_FIND_DATAA fd;
+  HANDLE hFind;
+  while ((hFind = ::FindFirstFileA(strPattern, &fd)) != INVALID_HANDLE_VALUE) {
+    ::FindClose(hFind);
+    ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+  }
+  m_pView->SendMessage(WM_COMMAND, IDC_TABLE_SCREENSHOT, 0);
+  hFind = ::FindFirstFileA(strPattern, &fd);
+  ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
+  ::FindClose(hFind);
+  EXPECT_GT(fd.nFileSizeLow, 1000u);
+  ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+}
+
 }  // namespace
