@@ -147,6 +147,8 @@ int main() {
          (LPCSTR)g_sink.m_table.GetLevelTitle(1), g_sink.m_table.GetRoomBlock().szWelcomeName,
          g_sink.m_table.GetRoomBlock().nOptionWord2);
 
+  // A server notice the client passes on: only recorded by the lobby.
+  Report("forward %d", PostLobbyMessage(hLobby, WM_LOBBY_FORWARD, hFrame, -42) ? 1 : 0);
   PostLobbyMessage(hLobby, WM_LOBBY_SHOWUSER, hFrame, line.nUserId);
   PumpUntil(&g_sink.m_bDetails, 10000);
   Report("details received=%d user=%d name=%s", g_sink.m_bDetails, g_sink.m_details.nUserId,

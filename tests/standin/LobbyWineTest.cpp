@@ -205,7 +205,7 @@ TEST_F(LobbyWine, StartsTheClientAnswersItRecordsItAndEndsAfterIt) {
       "lobby-window 1", "lobby-dir " + m_strDir + "\\\n", "key 1", "sent 0x9105 1",
       "frame got copydata type=1",
       "snapshot received=1 confirmed=1 name=小明 title1=入门 welcome=vorn 游戏大厅 option2=16777216",
-      "frame got copydata type=7", "details received=1 user=4321 name=小明",
+      "forward 1", "frame got copydata type=7", "details received=1 user=4321 name=小明",
       std::string("sign ") + szSign + "\n", "status sent=1", "done"});
   size_t nFrame = strClient.find("status sent=1 frame=");
   ASSERT_NE(std::string::npos, nFrame);
@@ -217,6 +217,7 @@ TEST_F(LobbyWine, StartsTheClientAnswersItRecordsItAndEndsAfterIt) {
       "client started pid=", "line=\"7|127.0.0.1|12|" + std::to_string((int)(LONG_PTR)hLobby) +
           "|5|4321|3|2|0|0|红磡房间|31999|4|16777216|9\"",
       "recv 0x9105 from=" + strFrame + " table=3", "send type=1 bytes=", "to=" + strFrame,
+      "recv 0x9107 from=" + strFrame + " word=-42",
       "recv 0x9108 from=" + strFrame + " user=4321", "send type=7 bytes=320 to=" + strFrame,
       "recv 0x910C from=", "send type=14 bytes=272 to=",
       "recv copydata type=2 bytes=188 from=" + strFrame + " wnd=" + strFrame +
