@@ -544,11 +544,19 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
   return ModifyStyleBits(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
+// Reads a window's text whole. Some controls (the rich edit under Wine) answer the text
+// length in characters, not bytes, so the buffer has room for two bytes per character.
+static void ReadWindowText(HWND hWnd, CString& rString)
+{
+  int nLen = ::GetWindowTextLength(hWnd);
+  int nRoom = nLen * 2 + 1;
+  ::GetWindowText(hWnd, rString.GetBuffer(nRoom), nRoom);
+  rString.ReleaseBuffer();
+}
+
 void CWnd::GetWindowText(CString& rString) const
 {
-  int nLen = ::GetWindowTextLength(m_hWnd);
-  ::GetWindowText(m_hWnd, rString.GetBuffer(nLen), nLen + 1);
-  rString.ReleaseBuffer();
+  ReadWindowText(m_hWnd, rString);
 }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const
@@ -557,9 +565,7 @@ int CWnd::GetDlgItemText(int nID, CString& rString) const
   HWND hWnd = ::GetDlgItem(m_hWnd, nID);
   if (hWnd == NULL)
     return 0;
-  int nLen = ::GetWindowTextLength(hWnd);
-  ::GetWindowText(hWnd, rString.GetBuffer(nLen), nLen + 1);
-  rString.ReleaseBuffer();
+  ReadWindowText(hWnd, rString);
   return rString.GetLength();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -289,6 +290,24 @@ TEST(DemoWindowTest, RendersControlsAndOwnerDrawnColours)
   EXPECT_GT(wnd.m_shot.Count(rcRich, kRichColour), rcRich.Width() * rcRich.Height() / 2);
   EXPECT_GT(wnd.m_shot.Count(rcRich, RGB(0, 0, 255)), 10);  // the coloured chat text
   wnd.DestroyWindow();
+}
+
+TEST(DemoWindowTest, RichEditTextReadsBackWhole)
+{
+  TestInitApp();
+  EXPECT_TRUE(AfxInitRichEdit());
+  CWnd wndParent;
+  ASSERT_TRUE(wndParent.CreateEx(0, TestWndClass(), "", WS_POPUP, 0, 0, 200, 100, NULL, NULL));
+  CRichEditCtrl rich;
+  ASSERT_TRUE(rich.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 100), &wndParent, 77));
+  const char* pszText = "牌局开始了，请出牌";
+  rich.SetWindowText(pszText);
+  CString strText;
+  rich.GetWindowText(strText);
+  EXPECT_STREQ(pszText, (LPCSTR)strText);
+  EXPECT_EQ((int)strlen(pszText), wndParent.GetDlgItemText(77, strText));
+  EXPECT_STREQ(pszText, (LPCSTR)strText);
+  wndParent.DestroyWindow();
 }
 
 }  // namespace
