@@ -2,7 +2,7 @@
 // starts the real client, which announces its frame, takes the lobby's snapshot, connects to
 // the stand-in server and enters its table; the runner takes a screenshot of the table; then
 // the client's window is closed and the lobby follows its client out. What the lobby and the
-// server recorded is checked.
+// server recorded is checked. A client that cannot reach the server tells the lobby so.
 #include <gtest/gtest.h>
 
 #include "compat/Win32Compat.h"
@@ -151,4 +151,40 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
   // The server saw the version check and the client enter with the lobby's seat.
   std::string strServer = ReadFile(strServerLog);
   ExpectInOrder(strServer, {"word1=201001", "word1=200110"});
+}
+
+TEST(LobbyGameE2E, AClientThatCannotReachTheServerReportsItsFailedStart) {
+  std::string strWork = Env("VORN_E2E_WORK");
+  std::string strKeys = Env("VORN_E2E_KEYS");
+  ASSERT_FALSE(strWork.empty() || strKeys.empty()) << "run through LobbyGame.sh";
+  std::string strLobbyLog = strWork + "\\lobby-unreachable.log";
+  std::string strLobbyDir = strWork + "\\lobby-unreachable";
+  ASSERT_TRUE(CreateDirectoryA(strLobbyDir.c_str(), nullptr));
+  std::string strLobby = strLobbyDir + "\\vorn_lobby.exe";
+  ASSERT_TRUE(CopyFileA(WinPath(VORN_LOBBY_EXE).c_str(), strLobby.c_str(), FALSE));
+  // Port 1 on 127.0.0.1: nothing listens there, the connection is refused at once.
+  std::string strLine = "\"" + strLobby + "\" --log \"" + strLobbyLog + "\" --client \"" +
+                        WinPath(VORN_CLIENT_EXE) + "\" --keys \"" + strKeys + "\" --share \"" +
+                        WinPath(VORN_SHARE_DIR) + "\" --server 127.0.0.1 --port 1 --user " +
+                        std::to_string(kUser) + " --table 0 --chair 1 --exit-grace 1";
+  std::vector<char> line(strLine.begin(), strLine.end());
+  line.push_back('\0');
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(CreateProcessA(strLobby.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             strLobbyDir.c_str(), &si, &pi));
+  CloseHandle(pi.hThread);
+  if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the lobby did not end with its client\n" << ReadFile(strLobbyLog);
+    TerminateProcess(pi.hProcess, 9);
+  }
+  CloseHandle(pi.hProcess);
+  // The client shows its failure, tells the lobby with no window of its own, and ends.
+  std::string strLog = ReadFile(strLobbyLog);
+  ExpectInOrder(strLog, {"client started pid=",
+                         "recv copydata type=2 bytes=188 from=0 wnd=0 user=" +
+                             std::to_string(kUser) + " table=0 chair=1",
+                         "client ended pid=", "lobby ended"});
+  EXPECT_EQ(std::string::npos, strLog.find("recv 0x9105")) << strLog;
 }
