@@ -14,7 +14,9 @@ BEGIN_MESSAGE_MAP(CExitAnswerDlg, CNoticePopup)
   ON_STN_CLICKED(IDC_EXIT_REFUSE, OnRefuse)
 END_MESSAGE_MAP()
 
-CExitAnswerDlg::CExitAnswerDlg(CWnd* pOwner) : m_pOwner(pOwner), m_nRequester(0) {
+CExitAnswerDlg::CExitAnswerDlg(CWnd* pOwner)
+    : m_pOwner(pOwner), m_nRequester(0),
+      m_hOwner(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL) {
   memset(m_szReason, 0, sizeof(m_szReason));
   m_bmpDefault.LoadBitmap(162);
 }
@@ -72,8 +74,10 @@ void CExitAnswerDlg::Answer(BOOL bAgree) {
   ReleaseCapture();
   PlayResourceSound(29010);
   StartClosing();
-  if (m_pOwner != NULL && m_pOwner->GetSafeHwnd() != NULL)
-    m_pOwner->PostMessage(WM_EXIT_ANSWER, (WPARAM)m_nRequester, bAgree ? 1 : 0);
+  // The popup may outlive its pane (the frame closed meanwhile): the window is checked, not
+  // the object.
+  if (m_hOwner != NULL && ::IsWindow(m_hOwner))
+    ::PostMessageA(m_hOwner, WM_EXIT_ANSWER, (WPARAM)m_nRequester, bAgree ? 1 : 0);
 }
 
 void CExitAnswerDlg::OnAgree() { Answer(TRUE); }

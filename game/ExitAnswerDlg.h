@@ -34,4 +34,5 @@ protected:
   DECLARE_MESSAGE_MAP()
 
   CBitmap m_bmpPortrait;
+  HWND m_hOwner;  // the owner's window: the answer is posted only while it exists
 };
