@@ -17,8 +17,9 @@ CGameFormView::CGameFormView(UINT nIDTemplate) : CFormView(nIDTemplate) {}
 
 CGameFormView::~CGameFormView()
 {
-  m_bmpBack.DeleteObject();
+  // The DC goes first: a bitmap still selected into it could not be deleted and would leak.
   m_dcMemory.DeleteDC();
+  m_bmpBack.DeleteObject();
 }
 
 void CGameFormView::ShowControl(CWnd* pControl, int nCmdShow)

@@ -13,7 +13,7 @@ class CGameFormView : public CFormView
   DECLARE_DYNAMIC(CGameFormView)
 
 public:
-  ~CGameFormView() override;  // the back bitmap's object, then the memory DC
+  ~CGameFormView() override;  // the memory DC, then the back bitmap
 
   // SW_HIDE first tells the skin library that the control's window goes away; then
   // ShowWindow with the command.
