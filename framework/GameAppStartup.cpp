@@ -116,13 +116,23 @@ BOOL CGameApp::StartCommThread() {
   if (!LoadLobbyKey(GetKeyFilePath(), m_abLobbyKey))
     LogPrintf("start-up: no lobby key; the lobby's blocks cannot be read");
   s_pCommThread = ::StartCommThread(this);
-  if (s_pCommThread != NULL) return TRUE;
+  if (s_pCommThread != NULL) {
+    // The object stays until StopCommThread: the thread also ends by itself when something
+    // closes its hidden window (ending the task closes every top-level window), and it must
+    // not free itself under the pointer kept here.
+    s_pCommThread->m_bAutoDelete = FALSE;
+    return TRUE;
+  }
   AfxMessageBox("通讯线程创建失败。", MB_OK | MB_ICONSTOP);
   return FALSE;
 }
 
 void CGameApp::StopCommThread() {
-  if (s_pCommThread != NULL) ::StopCommThread(s_pCommThread, 1000);
+  if (s_pCommThread == NULL) return;
+  CGameCommThread* pThread = s_pCommThread;
+  // Ended by itself (also when it had ended before): the object is freed here; a thread that
+  // had to be terminated was freed by the stop.
+  if (::StopCommThread(s_pCommThread, 1000)) delete pThread;
   s_pCommThread = NULL;
 }
 

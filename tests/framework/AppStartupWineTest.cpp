@@ -127,6 +127,26 @@ TEST_F(AppStartup, AClosedPortShowsTheServerTextAndTellsTheLobby) {
   EXPECT_EQ(m_lobby.m_status[0].nWnd, 0);
 }
 
+TEST(AppStartupCommThread, AThreadWhoseWindowWasClosedByOthersIsStoppedWithoutHarm) {
+  // Ending the task closes every top-level window, the comm thread's hidden one too, and the
+  // thread ends by itself; the application still owns its object.
+  ASSERT_TRUE(theApp.StartCommThread());
+  CGameCommThread* pThread = CGameApp::GetCommThread();
+  ASSERT_NE(pThread, nullptr);
+  HWND hHidden = pThread->m_pMainWnd->GetSafeHwnd();
+  ASSERT_NE(hHidden, (HWND)NULL);
+  HANDLE hThread = NULL;
+  DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
+  ::PostMessage(hHidden, WM_CLOSE, 0, 0);
+  PumpFor(5000, [&] { return WaitForSingleObject(hThread, 0) == WAIT_OBJECT_0; });
+  EXPECT_EQ(WaitForSingleObject(hThread, 0), (DWORD)WAIT_OBJECT_0);
+  CloseHandle(hThread);
+  theApp.ShowWaitText("无人接收", TRUE);  // the thread is gone: the copy is freed, not kept
+  theApp.StopCommThread();
+  EXPECT_EQ(CGameApp::GetCommThread(), nullptr);
+}
+
 TEST(AppStartupCommandLine, TooFewFieldsAskForTheLobbyAndEndStartUpFirst) {
   // This test program's own command line has one field. No is the answer.
   std::string strQuestion;
