@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end through the stand-in lobby: starts the stand-in game server natively on a free
 # 127.0.0.1 port (one seat for a person, bots in the others), runs the Wine test program, which
-# starts the lobby and through it the real client, and takes the screenshot the test asks for
-# (an artifact kept under ARTIFACT_DIR). Always stops the server. The test fails too when the
+# starts the lobby and through it the real client, and takes the screenshots the test asks for
+# (artifacts kept under ARTIFACT_DIR as e2e-lobby-<name>.png): the test writes
+# shot-<name>.request into the work folder and waits for shot-<name>.done. Always stops the server. The test fails too when the
 # server refused a request of the client or did not end cleanly. Without DISPLAY it runs
 # itself on a virtual display, so the screenshot and the programs share one.
 #   LobbyGame.sh SERVER_BINARY KEY_FILE ARTIFACT_DIR COMMAND...
@@ -44,20 +45,26 @@ keys_abs=$(cd "$(dirname "$keys")" && pwd)/$(basename "$keys")
 VORN_E2E_PORT=$(cat "$work/port") VORN_E2E_KEYS=$(winpath "$keys_abs") \
   VORN_E2E_WORK=$(winpath "$work") "$@" &
 test_pid=$!
-shot="$artifacts/e2e-lobby-game.png"
-rm -f "$shot"
-# The test asks for the screenshot while the client's table is up, then waits for it.
+rm -f "$artifacts"/e2e-lobby-*.png
+shots=0
 while kill -0 "$test_pid" 2>/dev/null; do
-  if [ -f "$work/shot-ready" ] && [ ! -f "$work/shot-done" ]; then
-    import -window root "$shot" 2>"$work/import.err" || cat "$work/import.err" >&2
-    touch "$work/shot-done"
-  fi
+  for request in "$work"/shot-*.request; do
+    [ -f "$request" ] || continue
+    name=$(basename "$request" .request)
+    name=${name#shot-}
+    if import -window root "$artifacts/e2e-lobby-$name.png" 2>"$work/import.err"; then
+      shots=$((shots + 1))
+    else
+      cat "$work/import.err" >&2
+    fi
+    mv "$request" "$work/shot-$name.done"
+  done
   sleep 0.2
 done
 wait "$test_pid"
 status=$?
 test_pid=""
-[ -s "$shot" ] || { echo "LobbyGame: no screenshot was taken" >&2; status=1; }
+[ $shots -gt 0 ] || { echo "LobbyGame: no screenshot was taken" >&2; status=1; }
 kill "$server_pid" 2>/dev/null
 wait "$server_pid"
 server_status=$?

@@ -2,7 +2,8 @@
 // starts the real client, which announces its frame, takes the lobby's snapshot, connects to
 // the stand-in server and enters its table; the runner takes a screenshot of the table; then
 // the client's window is closed and the lobby follows its client out. What the lobby and the
-// server recorded is checked. A client that cannot reach the server tells the lobby so.
+// server recorded is checked. A client that cannot reach the server tells the lobby so. A
+// client that gets ready has the server start the round, and ends when its lobby is gone.
 #include <gtest/gtest.h>
 
 #include "compat/Win32Compat.h"
@@ -57,6 +58,52 @@ BOOL WaitForText(const std::string& strPath, const std::string& strPiece, DWORD 
   return FALSE;
 }
 
+// Asks the runner for a screenshot (artifact e2e-lobby-<name>.png) and waits until it is taken.
+void TakeScreenshot(const std::string& strWork, const std::string& strName) {
+  std::string strRequest = strWork + "\\shot-" + strName + ".request";
+  std::string strDone = strWork + "\\shot-" + strName + ".done";
+  FILE* pFile = fopen(strRequest.c_str(), "wb");
+  if (pFile != nullptr) fclose(pFile);
+  for (int i = 0; i < 150 && GetFileAttributesA(strDone.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(200);
+}
+
+// The lobby copy in a folder of its own under the work folder, started with the options.
+HANDLE StartLobby(const std::string& strWork, const std::string& strName,
+                  const std::string& strOptions) {
+  std::string strDir = strWork + "\\" + strName;
+  std::string strLobby = strDir + "\\vorn_lobby.exe";
+  if (!CreateDirectoryA(strDir.c_str(), nullptr) ||
+      !CopyFileA(WinPath(VORN_LOBBY_EXE).c_str(), strLobby.c_str(), FALSE))
+    return nullptr;
+  std::string strLine = "\"" + strLobby + "\" --log \"" + strWork + "\\" + strName +
+                        ".log\" --client \"" + WinPath(VORN_CLIENT_EXE) + "\" --keys \"" +
+                        Env("VORN_E2E_KEYS") + "\" --share \"" + WinPath(VORN_SHARE_DIR) +
+                        "\" --cardfaces \"" + WinPath(VORN_CARDFACES_DLL) + "\" " + strOptions;
+  std::vector<char> line(strLine.begin(), strLine.end());
+  line.push_back('\0');
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessA(strLobby.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      strDir.c_str(), &si, &pi))
+    return nullptr;
+  CloseHandle(pi.hThread);
+  return pi.hProcess;
+}
+
+// The child window of the frame with this control id, at any depth.
+struct ChildSearch {
+  int nId;
+  HWND hFound;
+};
+BOOL CALLBACK FindChildById(HWND hWnd, LPARAM lParam) {
+  ChildSearch* p = (ChildSearch*)lParam;
+  if (GetDlgCtrlID(hWnd) != p->nId) return TRUE;
+  p->hFound = hWnd;
+  return FALSE;
+}
+
 void ExpectInOrder(const std::string& strText, const std::vector<std::string>& pieces) {
   size_t nAt = 0;
   for (const std::string& piece : pieces) {
@@ -77,26 +124,11 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
       << "run through LobbyGame.sh";
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby.log";
-  std::string strLobbyDir = strWork + "\\lobby";
-  ASSERT_TRUE(CreateDirectoryA(strLobbyDir.c_str(), nullptr));
-  std::string strLobby = strLobbyDir + "\\vorn_lobby.exe";
-  ASSERT_TRUE(CopyFileA(WinPath(VORN_LOBBY_EXE).c_str(), strLobby.c_str(), FALSE));
-
-  std::string strLine = "\"" + strLobby + "\" --log \"" + strLobbyLog + "\" --client \"" +
-                        WinPath(VORN_CLIENT_EXE) + "\" --keys \"" + strKeys + "\" --share \"" +
-                        WinPath(VORN_SHARE_DIR) + "\" --cardfaces \"" +
-                        WinPath(VORN_CARDFACES_DLL) + "\" --server 127.0.0.1 --port " + strPort +
-                        " --user " + std::to_string(kUser) +
-                        " --table 0 --chair 0 --exit-grace 2 --name 测试玩家";
-  std::vector<char> line(strLine.begin(), strLine.end());
-  line.push_back('\0');
-  STARTUPINFOA si = {};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi = {};
-  ASSERT_TRUE(CreateProcessA(strLobby.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             strLobbyDir.c_str(), &si, &pi));
-  CloseHandle(pi.hThread);
-  HANDLE hLobby = pi.hProcess;
+  HANDLE hLobby = StartLobby(strWork, "lobby",
+                             "--server 127.0.0.1 --port " + strPort + " --user " +
+                                 std::to_string(kUser) +
+                                 " --table 0 --chair 0 --exit-grace 2 --name 测试玩家");
+  ASSERT_NE(nullptr, hLobby);
 
   // The client announces its frame and takes the snapshot; it connects and enters the table.
   EXPECT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
@@ -112,11 +144,7 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
   GetWindowThreadProcessId(hFrame, &dwOwner);
   EXPECT_EQ(dwClient, dwOwner);
 
-  FILE* pReady = fopen((strWork + "\\shot-ready").c_str(), "wb");
-  if (pReady != nullptr) fclose(pReady);
-  for (int i = 0; i < 150 && GetFileAttributesA((strWork + "\\shot-done").c_str()) ==
-                                 INVALID_FILE_ATTRIBUTES; ++i)
-    Sleep(200);
+  TakeScreenshot(strWork, "table");
 
   // Closing the client's window ends the client, and the lobby follows it.
   PostMessageA(hFrame, WM_CLOSE, 0, 0);
@@ -155,31 +183,18 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
 
 TEST(LobbyGameE2E, AClientThatCannotReachTheServerReportsItsFailedStart) {
   std::string strWork = Env("VORN_E2E_WORK");
-  std::string strKeys = Env("VORN_E2E_KEYS");
-  ASSERT_FALSE(strWork.empty() || strKeys.empty()) << "run through LobbyGame.sh";
-  std::string strLobbyLog = strWork + "\\lobby-unreachable.log";
-  std::string strLobbyDir = strWork + "\\lobby-unreachable";
-  ASSERT_TRUE(CreateDirectoryA(strLobbyDir.c_str(), nullptr));
-  std::string strLobby = strLobbyDir + "\\vorn_lobby.exe";
-  ASSERT_TRUE(CopyFileA(WinPath(VORN_LOBBY_EXE).c_str(), strLobby.c_str(), FALSE));
+  ASSERT_FALSE(strWork.empty() || Env("VORN_E2E_KEYS").empty()) << "run through LobbyGame.sh";
   // Port 1 on 127.0.0.1: nothing listens there, the connection is refused at once.
-  std::string strLine = "\"" + strLobby + "\" --log \"" + strLobbyLog + "\" --client \"" +
-                        WinPath(VORN_CLIENT_EXE) + "\" --keys \"" + strKeys + "\" --share \"" +
-                        WinPath(VORN_SHARE_DIR) + "\" --server 127.0.0.1 --port 1 --user " +
-                        std::to_string(kUser) + " --table 0 --chair 1 --exit-grace 1";
-  std::vector<char> line(strLine.begin(), strLine.end());
-  line.push_back('\0');
-  STARTUPINFOA si = {};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi = {};
-  ASSERT_TRUE(CreateProcessA(strLobby.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             strLobbyDir.c_str(), &si, &pi));
-  CloseHandle(pi.hThread);
-  if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+  HANDLE hLobby = StartLobby(strWork, "lobby-unreachable",
+                             "--server 127.0.0.1 --port 1 --user " + std::to_string(kUser) +
+                                 " --table 0 --chair 1 --exit-grace 1");
+  ASSERT_NE(nullptr, hLobby);
+  std::string strLobbyLog = strWork + "\\lobby-unreachable.log";
+  if (WaitForSingleObject(hLobby, 60000) != WAIT_OBJECT_0) {
     ADD_FAILURE() << "the lobby did not end with its client\n" << ReadFile(strLobbyLog);
-    TerminateProcess(pi.hProcess, 9);
+    TerminateProcess(hLobby, 9);
   }
-  CloseHandle(pi.hProcess);
+  CloseHandle(hLobby);
   // The client shows its failure, tells the lobby with no window of its own, and ends.
   std::string strLog = ReadFile(strLobbyLog);
   ExpectInOrder(strLog, {"client started pid=",
@@ -187,4 +202,52 @@ TEST(LobbyGameE2E, AClientThatCannotReachTheServerReportsItsFailedStart) {
                              std::to_string(kUser) + " table=0 chair=1",
                          "client ended pid=", "lobby ended"});
   EXPECT_EQ(std::string::npos, strLog.find("recv 0x9105")) << strLog;
+}
+
+TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
+  std::string strWork = Env("VORN_E2E_WORK");
+  std::string strPort = Env("VORN_E2E_PORT");
+  ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
+  std::string strServerLog = strWork + "\\server.log";
+  std::string strLobbyLog = strWork + "\\lobby-round.log";
+  size_t nServerAt = ReadFile(strServerLog).size();  // what the earlier tests left there
+  HANDLE hLobby = StartLobby(strWork, "lobby-round",
+                             "--server 127.0.0.1 --port " + strPort + " --user " +
+                                 std::to_string(kUser + 1) + " --table 0 --chair 0");
+  ASSERT_NE(nullptr, hLobby);
+  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
+  Sleep(3000);  // the client enters the table and shows its ready button
+  std::string strLog = ReadFile(strLobbyLog);
+  HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
+  HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
+  HANDLE hClient = OpenProcess(SYNCHRONIZE, FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
+  ASSERT_NE(nullptr, hClient);
+  // The table's ready button, clicked as its view hears a click.
+  ChildSearch search = {1046, nullptr};
+  EnumChildWindows(hFrame, FindChildById, (LPARAM)&search);
+  ASSERT_NE(nullptr, search.hFound) << "no ready button in the client's window";
+  PostMessageA(GetParent(search.hFound), WM_COMMAND, MAKEWPARAM(1046, BN_CLICKED),
+               (LPARAM)search.hFound);
+  // The bots are ready at once: the server starts the round and deals.
+  DWORD dwStart = GetTickCount();
+  std::string strServer;
+  while (GetTickCount() - dwStart < 30000) {
+    strServer = ReadFile(strServerLog).substr(nServerAt);
+    if (strServer.find("word1=211040") != std::string::npos) break;
+    Sleep(200);
+  }
+  ExpectInOrder(strServer, {"word1=200110", "user=" + std::to_string(kUser + 1),
+                            "word1=201160", "word1=211040"});
+  Sleep(2000);  // the deal is drawn
+  TakeScreenshot(strWork, "round");
+
+  // Without its lobby window the client ends by itself.
+  PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(hLobby, 20000));
+  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the client did not end when its lobby window was gone";
+    TerminateProcess(hClient, 9);
+  }
+  CloseHandle(hClient);
+  CloseHandle(hLobby);
 }
