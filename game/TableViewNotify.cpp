@@ -107,11 +107,13 @@ void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
   m_seats.SetLeading(nComplete != 0);
   if (nFirst) m_layout.SetLeadCards(anIds, LAYOUT_SLOTS);
   int anRest[LAYOUT_SLOTS];
+  BOOL bEcho = FALSE;
   if (m_layout.IsFaceUp(p)) {
-    // The played cards stand up for half a second; the server's echo of the own play finds
-    // them gone already and shows nothing, so it does not wait.
+    // The played cards stand up for half a second. The server's echo of the own play finds
+    // them gone already: it neither waits nor sounds the play a second time.
     m_layout.SelectCards(p, anIds);
-    if (m_layout.GetSelectedCount(p) > 0) {
+    bEcho = m_layout.GetSelectedCount(p) == 0 && nCount > 0;
+    if (!bEcho) {
       RedrawHand(p);
       ::Sleep(500);
     }
@@ -126,7 +128,7 @@ void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
   ErasePlayed(p);
   m_layout.SetPlayedCards(p, nCount, anIds);
   RedrawPlayed(p);
-  m_layout.PlayCardsSound(anIds, TABLE_SOUND_WAIT);
+  if (!bEcho) m_layout.PlayCardsSound(anIds, TABLE_SOUND_WAIT);
   if (nComplete) {
     m_layout.CopyPlayedToLastTrick();
     m_layout.CollectTrickPoints(n);
