@@ -407,6 +407,41 @@ TEST_F(TableWine, ALookerOnSeesNoPlayerButtons) {
   EXPECT_FALSE(Visible(m_pView, IDC_TABLE_PLAY));
 }
 
+TEST_F(TableWine, ALookerOnIsShownTheWatchedHandUntilThePlayerForbidsIt) {
+  theApp.SetIdentity(700, 2, TRUE);
+  m_pView->OnInitialUpdate();
+  Deal();
+  theApp.m_info.SetStatus(0x100);
+  // Asking to see: the button waits 15 s before it can ask again.
+  ::EnableWindow(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_ASK_TO_SEE), TRUE);
+  m_pView->SendMessage(WM_COMMAND, IDC_TABLE_ASK_TO_SEE, 0);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_ASK_TO_SEE)));
+  m_pView->SendMessage(WM_TIMER, TIMER_ASK_TO_SEE, 0);
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_ASK_TO_SEE)));
+  // The hand of another chair is not for this looker-on.
+  Payload other(12 + 4 * 54);
+  other.Set(4, 1).Set(8, 54);
+  for (int i = 0; i < 54; i++) other.Set(12 + 4 * i, 54 + i);
+  m_pView->OnLookOnHand(other.ab.data(), (int)other.ab.size());
+  EXPECT_FALSE(Layout().IsFaceUp(3));
+  Payload hand(12 + 4 * 54);
+  hand.Set(4, 2).Set(8, 54);
+  for (int i = 0; i < 54; i++) hand.Set(12 + 4 * i, 4 * i);
+  m_pView->OnLookOnHand(hand.ab.data(), (int)hand.ab.size());
+  EXPECT_TRUE(Layout().IsFaceUp(3));
+  for (int j = 1; j < 54; j++)
+    EXPECT_GE(GetCardSortKey(Layout().m_aHand[3][j - 1].nCard, 4, 2),
+              GetCardSortKey(Layout().m_aHand[3][j].nCard, 4, 2));
+  // Another looker-on's permission changes nothing; the own one turns the hand over again.
+  Payload forbid(24);
+  forbid.Set(16, 701).Set(20, 0);
+  m_pView->OnLookPermission(forbid.ab.data(), (int)forbid.ab.size());
+  EXPECT_TRUE(Layout().IsFaceUp(3));
+  forbid.Set(16, 700);
+  m_pView->OnLookPermission(forbid.ab.data(), (int)forbid.ab.size());
+  EXPECT_FALSE(Layout().IsFaceUp(3));
+}
+
 TEST_F(TableWine, TheNextRoundIsPreparedOnlyAtAnIdleTableAndTwiceLeavesTheSameTable) {
   Deal();
   m_pView->PrepareNextRound(2, 5);  // a round runs and the own hand holds cards
