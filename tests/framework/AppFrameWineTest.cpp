@@ -19,8 +19,10 @@ CTestGameApp theApp;
 class CTestFrame : public CGameFrameWnd {
 public:
   int m_nEntered = 0;
+  std::string m_strBrowserDone;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_GAME_ENTERED) ++m_nEntered;
+    if (message == WM_BROWSER_DONE) m_strBrowserDone = ((const BrowserRequest*)wParam)->szUrl;
     return CGameFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -171,6 +173,14 @@ TEST_F(AppFrame, AFailedEnterShowsItsTextAndClosesTheWindow) {
   EXPECT_EQ(m_pFrame->m_nEntered, 0);
   EXPECT_TRUE(theApp.m_conn.Called("200110"));
   ASSERT_EQ(m_lobby.m_statusTypes.size(), 1u);  // the close told the lobby
+}
+
+TEST_F(AppFrame, TheBrowserWorkerHandsItsBlockBackToTheFrame) {
+  // An address that is not a web address is not opened, and the block still comes back.
+  theApp.OpenUrl("C:\\windows\\notepad.exe", FALSE);
+  PumpFor(3000, [&] { return !m_pFrame->m_strBrowserDone.empty(); });
+  EXPECT_EQ(m_pFrame->m_strBrowserDone, "C:\\windows\\notepad.exe");
+  EXPECT_EQ(FindWindowA("Notepad", NULL), (HWND)NULL);
 }
 
 TEST_F(AppFrame, TheIdleTimerAsksThePlayerToLeave) {
