@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "compat/Win32Compat.h"
+#include "res/dialogs/TableResource.h"  // the table view's ready button
 
 #include <cstdio>
 #include <cstdlib>
@@ -223,10 +224,10 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   HANDLE hClient = OpenProcess(SYNCHRONIZE, FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
   ASSERT_NE(nullptr, hClient);
   // The table's ready button, clicked as its view hears a click.
-  ChildSearch search = {1046, nullptr};
+  ChildSearch search = {IDC_TABLE_READY, nullptr};
   EnumChildWindows(hFrame, FindChildById, (LPARAM)&search);
   ASSERT_NE(nullptr, search.hFound) << "no ready button in the client's window";
-  PostMessageA(GetParent(search.hFound), WM_COMMAND, MAKEWPARAM(1046, BN_CLICKED),
+  PostMessageA(GetParent(search.hFound), WM_COMMAND, MAKEWPARAM(IDC_TABLE_READY, BN_CLICKED),
                (LPARAM)search.hFound);
   // The bots are ready at once: the server starts the round and deals.
   DWORD dwStart = GetTickCount();
