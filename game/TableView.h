@@ -148,6 +148,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   // Composes rect off screen with pfnCompose and copies it to the screen.
   void RepaintArea(const CRect& rect, void (CTableView::*pfnCompose)(CDC*, const CRect&, int),
                    int nArg);
+  CDC* GetRepaintDC(CDC* pScreenDC);
   void ComposeHand(CDC* pDC, const CRect& rect, int nPos);
   void ComposePlayed(CDC* pDC, const CRect& rect, int nPos);
   void ComposeDeckCard(CDC* pDC, const CRect& rect, int k);
@@ -192,4 +193,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   CTablePicture m_imgWait[WAIT_FRAMES];
   CTablePicture m_imgBubble[4];
   CSoundPlayer m_sound;
+  CDC m_dcRepaint;          // off-screen context of the immediate repaints
+  CBitmap m_bmpRepaint;
+  CSize m_sizeRepaint;
 };

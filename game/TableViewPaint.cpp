@@ -130,14 +130,26 @@ void CTableView::RepaintArea(const CRect& rect,
   UpdateWindow();
   InvalidateRect(&rect, TRUE);
   CPaintDC dc(this);
-  CDC mem;
-  mem.CreateCompatibleDC(&dc);
-  CBitmap bmp;
-  bmp.CreateCompatibleBitmap(&dc, w, h);
-  CBitmap* pOld = mem.SelectObject(&bmp);
-  (this->*pfnCompose)(&mem, rect, nArg);
-  dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &mem, rect.left, rect.top, SRCCOPY);
-  mem.SelectObject(pOld);
+  CDC* pMem = GetRepaintDC(&dc);
+  if (pMem == nullptr) return;
+  (this->*pfnCompose)(pMem, rect, nArg);
+  dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pMem, rect.left, rect.top, SRCCOPY);
+}
+
+// One off-screen bitmap of the client size serves every immediate repaint; it is made again
+// when the size changes.
+CDC* CTableView::GetRepaintDC(CDC* pScreenDC) {
+  int w = GetClientWidth(), h = GetClientHeight();
+  if (m_dcRepaint.GetSafeHdc() != NULL && m_sizeRepaint.cx == w && m_sizeRepaint.cy == h)
+    return &m_dcRepaint;
+  if (m_dcRepaint.GetSafeHdc() != NULL) m_dcRepaint.DeleteDC();
+  if (m_bmpRepaint.GetSafeHandle() != NULL) m_bmpRepaint.DeleteObject();
+  if (!m_dcRepaint.CreateCompatibleDC(pScreenDC) ||
+      !m_bmpRepaint.CreateCompatibleBitmap(pScreenDC, w, h))
+    return nullptr;
+  m_dcRepaint.SelectObject(&m_bmpRepaint);
+  m_sizeRepaint = CSize(w, h);
+  return &m_dcRepaint;
 }
 
 void CTableView::ComposeHand(CDC* pDC, const CRect& rect, int nPos) {
@@ -243,11 +255,9 @@ void CTableView::PaintFlyStep(const RECT& rcUnion, const RECT& rcCard, int nCard
   UpdateWindow();
   InvalidateRect(&rect, TRUE);
   CPaintDC dc(this);
-  CDC mem;
-  mem.CreateCompatibleDC(&dc);
-  CBitmap bmp;
-  bmp.CreateCompatibleBitmap(&dc, w, h);
-  CBitmap* pOld = mem.SelectObject(&bmp);
+  CDC* pMem = GetRepaintDC(&dc);
+  if (pMem == nullptr) return;
+  CDC& mem = *pMem;
   PaintBackground(&mem, rect);
   for (int i = 0; i < 4; i++) {
     int nPos = m_layout.ChairToScreen(i);
@@ -260,7 +270,6 @@ void CTableView::PaintFlyStep(const RECT& rcUnion, const RECT& rcCard, int nCard
   }
   DrawCardFace(&mem, rcCard.left, rcCard.top, nCard);
   dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &mem, rect.left, rect.top, SRCCOPY);
-  mem.SelectObject(pOld);
 }
 
 // ---- chat bubbles and the waiting animation ---------------------------------------------------
