@@ -23,5 +23,6 @@ reg="$WINEPREFIX/vorn-fonts.reg"
 # regedit reads a REGEDIT4 file in the prefix's ANSI code page, which is GBK here.
 iconv -f UTF-8 -t GBK "$here/fonts.reg.in" > "$reg"
 w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1
+w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$here/crash-report.reg" 2>/dev/null)" >/dev/null 2>&1
 w wineserver -w
 touch "$stamp"

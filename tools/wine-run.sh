@@ -27,4 +27,16 @@ wine_bin=wine
   fi
 ) 9>"$WINEPREFIX.server.lock"
 
-exec "$wine_bin" "$@"
+# A crash can still end with status 0 (a thread faulting while the process ends): Wine's
+# crash report on stderr turns that into a failure, so no test passes over a crash. Stderr goes
+# through a file, not a pipe, so a child process that outlives the program holds nothing open.
+errfile=$(mktemp)
+trap 'rm -f "$errfile"' EXIT
+"$wine_bin" "$@" 2>"$errfile"
+rc=$?
+cat "$errfile" >&2
+if [ "$rc" -eq 0 ] && grep -q "^wine: Unhandled" "$errfile"; then
+  echo "wine-run: $1 crashed" >&2
+  rc=1
+fi
+exit "$rc"
