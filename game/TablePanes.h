@@ -39,7 +39,7 @@ class ITablePanes {
   virtual void AppendChatNotice(LPCSTR pszMarkup) = 0;
   // ---- the round result board (created on the first result and kept) ----
   virtual void ShowResult(const GameResultRecord& result, const TableResultSummary& summary) = 0;
-  // ---- the game state's parts on the table ----
+  // ---- the game state on the table: its panel and its watchdog ----
   virtual void DrawInfoPanel(CDC* pDC) = 0;   // the panel in the table's top-left corner
   virtual void CountAutoPlay() = 0;           // after each automatic play for this client
 };
