@@ -96,10 +96,15 @@ class CRecordingPanes : public ITablePanes {
   }
   void AddPointCard(int nCard) override { m_anCards.push_back(nCard); }
   void AppendChatNotice(LPCSTR) override {}
-  void ShowResult(const GameResultRecord&, const TableResultSummary&) override {}
+  void ShowResult(const GameResultRecord&, const TableResultSummary& summary) override {
+    m_summary = summary;
+    m_nResults++;
+  }
   void DrawInfoPanel(CDC*) override {}
   void CountAutoPlay() override {}
   std::vector<int> m_anCards;
+  TableResultSummary m_summary = {};
+  int m_nResults = 0;
 };
 CRecordingPanes thePanes;
 
@@ -507,6 +512,33 @@ TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
   ::FindClose(hFind);
   EXPECT_GT(fd.nFileSizeLow, 1000u);
   ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+}
+
+TEST_F(TableWine, TheRoundResultGoesToTheBoardWithItsSummary) {
+  Deal();
+  std::vector<BYTE> ab(sizeof(GameResultRecord), 0);
+  GameResultRecord* pResult = (GameResultRecord*)ab.data();
+  pResult->nResultFlags = 0x1;
+  pResult->nLastTrickPoints = 20;
+  pResult->nLastTrickMultiple = 4;
+  pResult->nDefenderPoints = 85;
+  pResult->nNextBanker = 2;
+  for (int i = 0; i < 8; i++) pResult->anChairLevel[i] = 3 + i;
+  for (int i = 0; i < 4; i++) pResult->anScoreChange[i] = i % 2 ? -2 : 2;
+  m_pView->OnGameResult(ab.data(), (int)ab.size());
+  ASSERT_EQ(1, thePanes.m_nResults);
+  EXPECT_EQ(20, thePanes.m_summary.nLastTrickPoints);
+  EXPECT_EQ(4, thePanes.m_summary.nLastTrickMultiple);
+  EXPECT_EQ(85, thePanes.m_summary.nDefenderPoints);
+  EXPECT_EQ(2, thePanes.m_summary.nNextBanker);
+  EXPECT_EQ(5, thePanes.m_summary.nNextBankerLevel);
+  EXPECT_EQ(-2, thePanes.m_summary.anScoreChange[3]);
+  EXPECT_EQ(9, theApp.m_info.GetState().anChairLevel[6]);
+  EXPECT_FALSE(Visible(m_pView, IDC_TABLE_HINT));  // the table was reset
+  EXPECT_EQ(0u, m_pView->GetClockTimerId());
+  // The posted ready click finds the ready button hidden and does nothing.
+  Pump(50);
+  EXPECT_FALSE(Visible(m_pView, IDC_TABLE_READY));
 }
 
 }  // namespace
