@@ -214,7 +214,12 @@ LRESULT CMainFrame::OnGameEntered(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CMainFrame::OnLobbyGameData(WPARAM wParam, LPARAM lParam) {
-  ShowUserDetails(reinterpret_cast<SeatRecord*>(wParam));
+  // The sender's record is valid during the call only and not ours to change: a copy is shown.
+  const SeatRecord* pSent = reinterpret_cast<const SeatRecord*>(wParam);
+  if (pSent == NULL)
+    return 0;
+  SeatRecord record = *pSent;
+  ShowUserDetails(&record);
   return 0;
 }
 
