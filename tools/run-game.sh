@@ -33,9 +33,12 @@ bash tools/run-server.sh "$port" 1 "${VORN_SEED:-1}" 20 "$top/build/server-messa
   --port-file "$run/port" &
 server_pid=$!
 lobby_pid=""
-# Wine's programs do not end on Ctrl-C: the lobby is ended here, and the client follows it.
+# The processes this script started under one of them, deepest first.
+descendants() { local c; for c in $(pgrep -P "$1"); do descendants "$c"; echo "$c"; done; }
+# Wine's programs do not end on Ctrl-C: the lobby (under the Wine runner) is ended here, and the
+# client follows it.
 stop_all() {
-  [ -n "$lobby_pid" ] && kill "$lobby_pid" 2>/dev/null
+  [ -n "$lobby_pid" ] && kill $(descendants "$lobby_pid") "$lobby_pid" 2>/dev/null
   kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
 }
 trap stop_all EXIT
