@@ -16,8 +16,10 @@ shift 3
 
 work=$(mktemp -d /tmp/vorn-e2e-lobby.XXXXXX)
 server_pid="" test_pid=""
+# The processes this script started under one of them, deepest first.
+descendants() { local c; for c in $(pgrep -P "$1"); do descendants "$c"; echo "$c"; done; }
 cleanup() {
-  [ -n "$test_pid" ] && kill "$test_pid" 2>/dev/null
+  [ -n "$test_pid" ] && kill $(descendants "$test_pid") "$test_pid" 2>/dev/null
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
   rm -rf "$work"
 }
