@@ -38,5 +38,7 @@ cat "$errfile" >&2
 if [ "$rc" -eq 0 ] && grep -q "^wine: Unhandled" "$errfile"; then
   echo "wine-run: $1 crashed" >&2
   rc=1
+elif [ "$rc" -ne 0 ]; then
+  echo "wine-run: $1 ended with status $rc" >&2
 fi
 exit "$rc"

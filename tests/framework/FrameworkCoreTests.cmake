@@ -5,4 +5,6 @@ if(VORN_WIN64)
   vorn_test(framework_win_tests GUI TIMEOUT 120
     SOURCES LobbyLinkWineTest.cpp FrameworkDrawingWineTest.cpp PortraitImagesWineTest.cpp
     LIBS vorn_framework_win)
+  # The machine id lives in the prefix's one fenu.ini, which the lobby tests rewrite.
+  set_tests_properties(framework_win_tests PROPERTIES RESOURCE_LOCK "vorn_display;vorn_fenu_ini")
 endif()
