@@ -30,6 +30,7 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/GameNotify.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameInfoPanel.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GamePaneCalls.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GamePanePlayer.cpp
             ${CMAKE_CURRENT_LIST_DIR}/MainFrame.cpp
             ${CMAKE_CURRENT_LIST_DIR}/MainFramePanes.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TableSplitterWnd.cpp

@@ -4,14 +4,6 @@ if(VORN_WIN64)
   # The application's frame puts together the panes of the game's other libraries, which are
   # declared after it.
   target_link_libraries(vorn_game_app PUBLIC vorn_game_table vorn_game_panes vorn_game_operate)
-  # The player pane joins when the game's panes library has it; a blank pane holds its place
-  # until then.
-  get_target_property(VORN_PANES_SOURCES vorn_game_panes SOURCES)
-  if("PlayerView.cpp" IN_LIST VORN_PANES_SOURCES)
-    target_sources(vorn_game_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GamePanePlayer.cpp)
-  else()
-    target_sources(vorn_game_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GamePanePlayerBlank.cpp)
-  endif()
   # The program's own resources (res/, declared after this folder) and every area's dialogs.
   set(VORN_PROGRAM_RESOURCES vorn_res_gameapp vorn_res_skin vorn_res_panes vorn_res_game_panes
       vorn_res_extras vorn_res_table)
