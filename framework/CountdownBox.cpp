@@ -2,6 +2,7 @@
 // and close rights, the message measured and the controls moved, and the link box's page.
 #include "framework/CountdownBox.h"
 
+#include "framework/DialogTemplate.h"
 #include "framework/FrameworkDrawing.h"
 #include "framework/GameApp.h"
 #include "net/DailyLog.h"
@@ -9,7 +10,6 @@
 #include <shellapi.h>
 
 #include <cstring>
-#include <vector>
 
 BEGIN_MESSAGE_MAP(CCountdownBase, CDialog)
   ON_WM_TIMER()
@@ -25,21 +25,12 @@ namespace {
 //   1012 icon (7, 8) 20 x 20         1010 message (39, 11) 130 x 31
 //   1011 seconds (150, 50) 17 x 8, "10"
 //   button 1 "确定" (39, 46) 50 x 18 button 2 "取消" (95, 46) 50 x 18
-class CCountdownTemplate {
+class CCountdownTemplate : public CDialogTemplate {
 public:
-  CCountdownTemplate() {
-    DLGTEMPLATE dlg = {};
-    dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND |
-                DS_SETFONT | DS_3DLOOK;
-    dlg.cdit = 5;
-    dlg.cx = 179;
-    dlg.cy = 63;
-    Append(&dlg, sizeof(dlg));
-    Word(0);  // no menu
-    Word(0);  // the standard dialog class
-    Text(L"游戏");
-    Word(9);
-    Text(L"宋体");
+  CCountdownTemplate()
+      : CDialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND |
+                            DS_SETFONT | DS_3DLOOK,
+                        179, 63, L"游戏", 9, L"宋体") {
     Item(IDC_COUNTDOWN_ICON, 0x0082, WS_CHILD | WS_VISIBLE | SS_ICON, 7, 8, 20, 20, L"");
     Item(IDC_COUNTDOWN_TEXT, 0x0082, WS_CHILD | WS_VISIBLE | SS_LEFT, 39, 11, 130, 31, L"");
     Item(IDC_COUNTDOWN_SECONDS, 0x0082, WS_CHILD | WS_VISIBLE | SS_LEFT, 150, 50, 17, 8, L"10");
@@ -48,32 +39,6 @@ public:
     Item(IDCANCEL, 0x0080, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 95, 46, 50, 18,
          L"取消");
   }
-  LPCDLGTEMPLATE Get() const { return (LPCDLGTEMPLATE)m_data.data(); }
-
-private:
-  void Append(const void* p, size_t n) {
-    const BYTE* pb = (const BYTE*)p;
-    m_data.insert(m_data.end(), pb, pb + n);
-  }
-  void Word(WORD w) { Append(&w, sizeof(w)); }
-  void Text(const wchar_t* psz) { Append(psz, (wcslen(psz) + 1) * sizeof(wchar_t)); }
-  void Item(WORD nId, WORD wClass, DWORD dwStyle, short x, short y, short cx, short cy,
-            const wchar_t* pszText) {
-    while (m_data.size() % 4 != 0) m_data.push_back(0);
-    DLGITEMTEMPLATE item = {};
-    item.style = dwStyle;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.id = nId;
-    Append(&item, sizeof(item));
-    Word(0xFFFF);
-    Word(wClass);
-    Text(pszText);
-    Word(0);  // no creation data
-  }
-  std::vector<BYTE> m_data;
 };
 
 LPCSTR SystemIconOf(CountdownIcon icon) {

@@ -2,6 +2,7 @@
 // lobby's sign replies that arrive at it.
 #include "framework/WaitDlg.h"
 
+#include "framework/DialogTemplate.h"
 #include "framework/FrameworkHelpers.h"
 #include "framework/FrameworkMessages.h"
 #include "framework/LobbyLink.h"
@@ -10,7 +11,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 BEGIN_MESSAGE_MAP(CWaitDlg, CDialog)
   ON_WM_SHOWWINDOW()
@@ -29,52 +29,15 @@ namespace {
 //   popup 207 x 45, disabled, centred, no caption, 9-point 宋体
 //   static 1009 at (17, 12) 174 x 18: the text
 //   static 1008 at (5, 32) 197 x 9: the wait bar
-class CWaitTemplate {
+class CWaitTemplate : public CDialogTemplate {
 public:
   CWaitTemplate()
+      : CDialogTemplate(WS_POPUP | WS_DISABLED | DS_CENTER | DS_SETFONT | DS_3DLOOK, 207, 45, L"",
+                        9, L"宋体")
   {
-    DLGTEMPLATE dlg = {};
-    dlg.style = WS_POPUP | WS_DISABLED | DS_CENTER | DS_SETFONT | DS_3DLOOK;
-    dlg.cdit = 2;
-    dlg.cx = 207;
-    dlg.cy = 45;
-    Append(&dlg, sizeof(dlg));
-    Word(0);  // no menu
-    Word(0);  // the standard dialog class
-    Word(0);  // no title
-    Word(9);
-    Text(L"宋体");
-    Item(IDC_WAIT_TEXT, 17, 12, 174, 18);
-    Item(IDC_WAIT_BAR, 5, 32, 197, 9);
+    Item(IDC_WAIT_TEXT, 0x0082, WS_CHILD | WS_VISIBLE | SS_LEFT, 17, 12, 174, 18, L"");
+    Item(IDC_WAIT_BAR, 0x0082, WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 32, 197, 9, L"");
   }
-  LPCDLGTEMPLATE Get() const { return (LPCDLGTEMPLATE)m_data.data(); }
-
-private:
-  void Append(const void* p, size_t n)
-  {
-    const BYTE* pb = (const BYTE*)p;
-    m_data.insert(m_data.end(), pb, pb + n);
-  }
-  void Word(WORD w) { Append(&w, sizeof(w)); }
-  void Text(const wchar_t* psz) { Append(psz, (wcslen(psz) + 1) * sizeof(wchar_t)); }
-  void Item(WORD nId, short x, short y, short cx, short cy)
-  {
-    while (m_data.size() % 4 != 0)
-      m_data.push_back(0);
-    DLGITEMTEMPLATE item = {};
-    item.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.id = nId;
-    Append(&item, sizeof(item));
-    Word(0xFFFF);
-    Word(0x0082);  // static
-    Word(0);       // empty text
-    Word(0);       // no creation data
-  }
-  std::vector<BYTE> m_data;
 };
 
 }  // namespace
