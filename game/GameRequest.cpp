@@ -69,14 +69,20 @@ void CGameRequest::GetReplyText(CString& strText, int nReplyCode) {
   CGameConnection::GetReplyText(strText, nReplyCode);
 }
 
+BOOL CGameRequest::SendUnawaited(DWORD dwRequestId, void* pBody, int nLength,
+                                 CString* pstrError) {
+  CString strText;
+  int nCode = 0;
+  return Request(pstrError != NULL ? *pstrError : strText, dwRequestId, &nLength, pBody, &nCode,
+                 NULL, FALSE);
+}
+
 BOOL CGameRequest::SendReadyRequest(CString& strError, const void* pBody) {
   BYTE abBody[sizeof(HeadBody)];
   memset(abBody, 0, sizeof(abBody));
   if (pBody != NULL)
     memcpy(abBody, pBody, sizeof(abBody));
-  int nLength = sizeof(abBody);
-  int nCode = 0;
-  return Request(strError, REQUEST_READY, &nLength, abBody, &nCode, NULL, FALSE);
+  return SendUnawaited(REQUEST_READY, abBody, sizeof(abBody), &strError);
 }
 
 BOOL CGameRequest::CallTrump(int nCard, int nExtra, int nCount) {
@@ -129,9 +135,7 @@ BOOL CGameRequest::PlayForTimedOutSeat() {
   }
   PlayRequestBody body;
   int nLength = BuildPlayBody(body, ctx, pHost->GetChairUserId(nChair), nChair, 0, NULL);
-  CString strText;
-  int nCode = 0;
-  Request(strText, REQUEST_PLAY_CARDS, &nLength, &body, &nCode, NULL, FALSE);
+  SendUnawaited(REQUEST_PLAY_CARDS, &body, nLength);
   return FALSE;
 }
 
@@ -141,10 +145,7 @@ BOOL CGameRequest::AskToSeeCards() {
     return FALSE;
   HeadBody body;
   BuildHeadBody(body, ctx);
-  int nLength = sizeof(body);
-  CString strText;
-  int nCode = 0;
-  return Request(strText, REQUEST_ASK_SEE_CARDS, &nLength, &body, &nCode, NULL, FALSE);
+  return SendUnawaited(REQUEST_ASK_SEE_CARDS, &body, sizeof(body));
 }
 
 BOOL CGameRequest::AnswerLookOn(int nUserId, BOOL bAgree) {
@@ -153,10 +154,7 @@ BOOL CGameRequest::AnswerLookOn(int nUserId, BOOL bAgree) {
     return FALSE;
   AnswerBody body;
   BuildAnswerBody(body, ctx, nUserId, bAgree);
-  int nLength = sizeof(body);
-  CString strText;
-  int nCode = 0;
-  return Request(strText, REQUEST_ANSWER_LOOK_ON, &nLength, &body, &nCode, NULL, FALSE);
+  return SendUnawaited(REQUEST_ANSWER_LOOK_ON, &body, sizeof(body));
 }
 
 BOOL CGameRequest::FetchGameState() {
@@ -185,10 +183,7 @@ BOOL CGameRequest::RequestExit(LPCSTR pszReason) {
     return FALSE;
   ExitRequestBody body;
   BuildExitRequestBody(body, ctx, pszReason);
-  int nLength = sizeof(body);
-  CString strText;
-  int nCode = 0;
-  return Request(strText, REQUEST_EXIT, &nLength, &body, &nCode, NULL, FALSE);
+  return SendUnawaited(REQUEST_EXIT, &body, sizeof(body));
 }
 
 BOOL CGameRequest::AnswerExit(int nRequesterId, BOOL bAgree) {
@@ -197,10 +192,7 @@ BOOL CGameRequest::AnswerExit(int nRequesterId, BOOL bAgree) {
     return FALSE;
   AnswerBody body;
   BuildAnswerBody(body, ctx, nRequesterId, bAgree);
-  int nLength = sizeof(body);
-  CString strText;
-  int nCode = 0;
-  return Request(strText, REQUEST_EXIT_ANSWER, &nLength, &body, &nCode, NULL, FALSE);
+  return SendUnawaited(REQUEST_EXIT_ANSWER, &body, sizeof(body));
 }
 
 BOOL CGameRequest::QueryConnections() {
@@ -209,9 +201,6 @@ BOOL CGameRequest::QueryConnections() {
     return FALSE;
   ConnectionsBody body;
   BuildConnectionsBody(body, ctx);
-  int nLength = sizeof(body);
-  CString strText;
-  int nCode = 0;
-  Request(strText, REQUEST_CONNECTIONS, &nLength, &body, &nCode, NULL, FALSE);
+  SendUnawaited(REQUEST_CONNECTIONS, &body, sizeof(body));
   return FALSE;
 }

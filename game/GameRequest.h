@@ -36,4 +36,9 @@ public:
   BOOL AnswerExit(int nRequesterId, BOOL bAgree);
   // 400100, not awaited; a looker-on sends nothing. Answers FALSE.
   BOOL QueryConnections();
+
+private:
+  // Sends nLength bytes of pBody as dwRequestId without waiting for the reply; the error text
+  // goes to pstrError when it is given.
+  BOOL SendUnawaited(DWORD dwRequestId, void* pBody, int nLength, CString* pstrError = NULL);
 };
