@@ -316,15 +316,23 @@ void CSeatPanel::DrawOfflineMark(CDC* pDC, int nPosition)
 
 // ---- immediate repaints ----
 
-void CSeatPanel::RedrawArea(const CRect& rect, void (CSeatPanel::*pfnDraw)(CDC*, int),
-                            int nPosition)
+CWnd* CSeatPanel::BeginRepaint(const CRect& rect)
 {
   IGamePanesHost* pHost = GetGamePanesHost();
   CWnd* pView = pHost ? pHost->GetTableWnd() : nullptr;
   if (!pView || !pView->GetSafeHwnd())
-    return;
+    return nullptr;
   pView->UpdateWindow();
   pView->InvalidateRect(&rect, TRUE);
+  return pView;
+}
+
+void CSeatPanel::RedrawArea(const CRect& rect, void (CSeatPanel::*pfnDraw)(CDC*, int),
+                            int nPosition)
+{
+  CWnd* pView = BeginRepaint(rect);
+  if (!pView)
+    return;
   CPaintDC dc(pView);
   CRect rcClient;
   pView->GetClientRect(&rcClient);
@@ -334,7 +342,7 @@ void CSeatPanel::RedrawArea(const CRect& rect, void (CSeatPanel::*pfnDraw)(CDC*,
   bmp.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
   CBitmap* pOld = dcMem.SelectObject(&bmp);
   if (pfnDraw) {
-    pHost->PaintTableBackground(&dcMem, rect);
+    GetGamePanesHost()->PaintTableBackground(&dcMem, rect);
     (this->*pfnDraw)(&dcMem, nPosition);
     dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &dcMem, rect.left, rect.top,
               SRCCOPY);
@@ -356,25 +364,19 @@ void CSeatPanel::RedrawClock()
 
 void CSeatPanel::EraseClock(int nPosition)
 {
-  IGamePanesHost* pHost = GetGamePanesHost();
-  CWnd* pView = pHost ? pHost->GetTableWnd() : nullptr;
-  if (!pView || !pView->GetSafeHwnd())
-    return;
   CRect rc = GetClockRect(nPosition);
-  pView->UpdateWindow();
-  pView->InvalidateRect(&rc, TRUE);
+  CWnd* pView = BeginRepaint(rc);
+  if (!pView)
+    return;
   CPaintDC dc(pView);
-  pHost->PaintTableBackground(&dc, rc);
+  GetGamePanesHost()->PaintTableBackground(&dc, rc);
 }
 
 void CSeatPanel::RedrawMark(const CRect& rect, CBitmap& bitmap)
 {
-  IGamePanesHost* pHost = GetGamePanesHost();
-  CWnd* pView = pHost ? pHost->GetTableWnd() : nullptr;
-  if (!pView || !pView->GetSafeHwnd())
+  CWnd* pView = BeginRepaint(rect);
+  if (!pView)
     return;
-  pView->UpdateWindow();
-  pView->InvalidateRect(&rect, TRUE);
   CPaintDC dc(pView);
   // The mark goes over what the screen shows there, composed off screen.
   CDC dcMem;

@@ -82,6 +82,9 @@ private:
   int ThrowWait();
   CSize BitmapSize(CBitmap& bitmap);
   void DrawText(CDC* pDC, CFont* pFont, int x, int y, LPCSTR pszText);
+  // The table window with what it had to paint painted and rect marked for repainting, or
+  // NULL (nothing drawn) when there is no table window; the caller then paints rect in it.
+  CWnd* BeginRepaint(const CRect& rect);
   // Composes one rectangle off screen over the table's background and copies it out.
   void RedrawArea(const CRect& rect, void (CSeatPanel::*pfnDraw)(CDC*, int), int nPosition);
   void DrawClockAt(CDC* pDC, int) { DrawClock(pDC); }
