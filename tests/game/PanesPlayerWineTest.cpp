@@ -35,16 +35,7 @@ protected:
   {
     SetGamePanesHost(&m_host);
     PanesApp().SetIdentity(1001, 0, FALSE);
-    const char* apszNames[4] = {"东家", "南风", "西门", "北斗"};
-    for (int nChair = 0; nChair < 8; nChair++) {
-      SeatRecord* pSeat = PanesApp().GetSeat(nChair);
-      memset(pSeat, 0, sizeof(*pSeat));
-      if (nChair < 4) {
-        pSeat->nUserId = 1001 + nChair;
-        pSeat->nChair = nChair;
-        strcpy(pSeat->szName, apszNames[nChair]);
-      }
-    }
+    PanesSeatFourPlayers();
     for (int n = 0; n < 64; n++) memset(PanesApp().GetLookOn(n), 0, sizeof(SeatRecord));
     // Two lookers-on: one watches the own chair 0, the other chair 1.
     SeatRecord looker;

@@ -35,16 +35,7 @@ protected:
     PanesApp().SetIdentity(1001, 0, FALSE);
     PanesApp().SetOptionWord2(0);
     PanesApp().SetRejoiningFlag(FALSE);
-    const char* apszNames[4] = {"东家", "南风", "西门", "北斗"};
-    for (int nChair = 0; nChair < 8; nChair++) {
-      SeatRecord* pSeat = PanesApp().GetSeat(nChair);
-      memset(pSeat, 0, sizeof(*pSeat));
-      if (nChair < 4) {
-        pSeat->nUserId = 1001 + nChair;
-        pSeat->nChair = nChair;
-        strcpy(pSeat->szName, apszNames[nChair]);
-      }
-    }
+    PanesSeatFourPlayers();
     m_hParent = CreateTestWindow(400, 300);
   }
   void TearDown() override

@@ -9,6 +9,20 @@ static CPanesTestApp theApp;
 
 CPanesTestApp& PanesApp() { return theApp; }
 
+void PanesSeatFourPlayers()
+{
+  const char* apszNames[4] = {"东家", "南风", "西门", "北斗"};
+  for (int nChair = 0; nChair < 8; nChair++) {
+    SeatRecord* pSeat = PanesApp().GetSeat(nChair);
+    memset(pSeat, 0, sizeof(*pSeat));
+    if (nChair < 4) {
+      pSeat->nUserId = 1001 + nChair;
+      pSeat->nChair = nChair;
+      strcpy(pSeat->szName, apszNames[nChair]);
+    }
+  }
+}
+
 CPanesTestHost::CPanesTestHost() { memset(&m_state, 0, sizeof(m_state)); }
 
 void CPanesTestHost::PaintTableBackground(CDC* pDC, const CRect& rect)

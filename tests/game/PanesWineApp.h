@@ -24,6 +24,9 @@ public:
 };
 
 CPanesTestApp& PanesApp();
+// Clears the application's eight seats and sits users 1001 to 1004 (东家, 南风, 西门, 北斗) in
+// chairs 0 to 3, each seat naming its own chair.
+void PanesSeatFourPlayers();
 
 // A host that paints the table background in one colour, answers fixed table facts and
 // records the requests and bubbles.
