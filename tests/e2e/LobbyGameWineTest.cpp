@@ -8,6 +8,7 @@
 
 #include "compat/Win32Compat.h"
 #include "res/dialogs/TableResource.h"  // the table view's ready button
+#include "tests/standin/LobbyTestHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,24 +24,6 @@ std::string Env(const char* pszName) {
   char sz[1024] = "";
   GetEnvironmentVariableA(pszName, sz, sizeof(sz));
   return sz;
-}
-
-std::string WinPath(const char* pszUnix) {
-  std::string str = std::string("Z:") + pszUnix;
-  for (char& c : str)
-    if (c == '/') c = '\\';
-  return str;
-}
-
-std::string ReadFile(const std::string& strPath) {
-  std::string str;
-  FILE* pFile = fopen(strPath.c_str(), "rb");
-  if (pFile == nullptr) return str;
-  char sz[4096];
-  size_t n;
-  while ((n = fread(sz, 1, sizeof(sz), pFile)) > 0) str.append(sz, n);
-  fclose(pFile);
-  return str;
 }
 
 // The number after the first occurrence of a piece of text, or -1.
@@ -103,16 +86,6 @@ BOOL CALLBACK FindChildById(HWND hWnd, LPARAM lParam) {
   if (GetDlgCtrlID(hWnd) != p->nId) return TRUE;
   p->hFound = hWnd;
   return FALSE;
-}
-
-void ExpectInOrder(const std::string& strText, const std::vector<std::string>& pieces) {
-  size_t nAt = 0;
-  for (const std::string& piece : pieces) {
-    size_t n = strText.find(piece, nAt);
-    EXPECT_NE(std::string::npos, n) << "missing after offset " << nAt << ": " << piece << "\n"
-                                    << strText;
-    if (n != std::string::npos) nAt = n + piece.size();
-  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/FrameworkHelpers.h"
 #include "framework/LobbyBlocks.h"
 #include "standin/lobby/LobbyAnswers.h"
+#include "tests/standin/LobbyTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A path the build gave in Unix form, as Wine's Windows programs name it.
-std::string WinPath(const char* pszUnix) {
-  std::string str = std::string("Z:") + pszUnix;
-  for (char& c : str)
-    if (c == '/') c = '\\';
-  return str;
-}
-
-std::string ReadFile(const std::string& strPath) {
-  std::string str;
-  FILE* pFile = fopen(strPath.c_str(), "rb");
-  if (pFile == nullptr) return str;
-  char sz[4096];
-  size_t n;
-  while ((n = fread(sz, 1, sizeof(sz), pFile)) > 0) str.append(sz, n);
-  fclose(pFile);
-  return str;
-}
 
 BOOL Exists(const std::string& strPath) {
   return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -140,17 +122,6 @@ protected:
   std::string m_strDir, m_strLobby, m_strLog, m_strKeys;
   HANDLE m_hProcess = nullptr;
 };
-
-// Every piece, in this order, each after the one before.
-void ExpectInOrder(const std::string& strText, const std::vector<std::string>& pieces) {
-  size_t nAt = 0;
-  for (const std::string& piece : pieces) {
-    size_t n = strText.find(piece, nAt);
-    EXPECT_NE(std::string::npos, n) << "missing after offset " << nAt << ": " << piece << "\n"
-                                    << strText;
-    if (n != std::string::npos) nAt = n + piece.size();
-  }
-}
 
 }  // namespace
 
