@@ -2,10 +2,13 @@
 # End to end through the stand-in lobby: starts the stand-in game server natively on a free
 # 127.0.0.1 port (one seat for a person, bots in the others), runs the Wine test program, which
 # starts the lobby and through it the real client, and takes the screenshots the test asks for
-# (artifacts kept under ARTIFACT_DIR as e2e-lobby-<name>.png): the test writes
+# (artifacts kept under ARTIFACT_DIR as <prefix>-<name>.png, prefix VORN_E2E_SHOT_PREFIX or
+# e2e-lobby): the test writes
 # shot-<name>.request into the work folder and waits for shot-<name>.done. Always stops the server. The test fails too when the
 # server refused a request of the client or did not end cleanly. Without DISPLAY it runs
-# itself on a virtual display, so the screenshot and the programs share one.
+# itself on a virtual display, so the screenshot and the programs share one. VORN_E2E_CLOCK sets
+# the seconds a person has for a play (default 30), VORN_E2E_DEAL_MS the time the server leaves
+# for the clients' deal animation (default 0).
 #   LobbyGame.sh SERVER_BINARY KEY_FILE ARTIFACT_DIR COMMAND...
 set -u
 if [ -z "${DISPLAY:-}" ]; then
@@ -13,6 +16,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 server_bin=$1 keys=$2 artifacts=$3
 shift 3
+clock=${VORN_E2E_CLOCK:-30} deal_ms=${VORN_E2E_DEAL_MS:-0}
+prefix=${VORN_E2E_SHOT_PREFIX:-e2e-lobby}
 
 work=$(mktemp -d /tmp/vorn-e2e-lobby.XXXXXX)
 server_pid="" test_pid=""
@@ -36,8 +41,8 @@ fail() { echo "LobbyGame: $*" >&2; show_logs; exit 1; }
 [ -f "$keys" ] || fail "no key file $keys"
 mkdir -p "$artifacts"
 
-"$server_bin" --port 0 --humans 1 --seed 5 --clock 30 --log "$work/server.log" \
-  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms 0 >"$work/server.out" 2>&1 &
+"$server_bin" --port 0 --humans 1 --seed 5 --clock "$clock" --log "$work/server.log" \
+  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms "$deal_ms" >"$work/server.out" 2>&1 &
 server_pid=$!
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
 [ -s "$work/port" ] || { cat "$work/server.out" >&2; fail "the server did not start"; }
@@ -47,14 +52,14 @@ keys_abs=$(cd "$(dirname "$keys")" && pwd)/$(basename "$keys")
 VORN_E2E_PORT=$(cat "$work/port") VORN_E2E_KEYS=$(winpath "$keys_abs") \
   VORN_E2E_WORK=$(winpath "$work") "$@" &
 test_pid=$!
-rm -f "$artifacts"/e2e-lobby-*.png
+rm -f "$artifacts/$prefix"-*.png
 shots=0
 while kill -0 "$test_pid" 2>/dev/null; do
   for request in "$work"/shot-*.request; do
     [ -f "$request" ] || continue
     name=$(basename "$request" .request)
     name=${name#shot-}
-    if import -window root "$artifacts/e2e-lobby-$name.png" 2>"$work/import.err"; then
+    if import -window root "$artifacts/$prefix-$name.png" 2>"$work/import.err"; then
       shots=$((shots + 1))
     else
       cat "$work/import.err" >&2

@@ -16,8 +16,21 @@ if(VORN_WIN64 AND TARGET vorn AND TARGET vorn_lobby)
             ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
             ${PROJECT_BINARY_DIR}/artifacts
             ${PROJECT_SOURCE_DIR}/tools/wine-run.sh $<TARGET_FILE:e2e_lobby_game_tests>
-            --gtest_color=no)
+            --gtest_color=no --gtest_filter=-LobbyRoundE2E.*)
   # The lobby writes fenu.ini in the prefix's system folder, which every Wine test shares.
   set_tests_properties(e2e_lobby_game_tests PROPERTIES TIMEOUT 300
+    RESOURCE_LOCK "vorn_display;vorn_fenu_ini")
+  # A whole round played by the client on a short clock; the result board is kept as
+  # artifacts/e2e-round-result.png.
+  add_test(NAME e2e_lobby_round_tests
+    COMMAND ${CMAKE_COMMAND} -E env VORN_E2E_CLOCK=5 VORN_E2E_DEAL_MS=25000
+            VORN_E2E_SHOT_PREFIX=e2e-round
+            ${CMAKE_CURRENT_LIST_DIR}/LobbyGame.sh
+            ${VORN_NATIVE_TOOLS_DIR}/standin/server/vorn_server
+            ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
+            ${PROJECT_BINARY_DIR}/artifacts
+            ${PROJECT_SOURCE_DIR}/tools/wine-run.sh $<TARGET_FILE:e2e_lobby_game_tests>
+            --gtest_color=no --gtest_filter=LobbyRoundE2E.*)
+  set_tests_properties(e2e_lobby_round_tests PROPERTIES TIMEOUT 300
     RESOURCE_LOCK "vorn_display;vorn_fenu_ini")
 endif()

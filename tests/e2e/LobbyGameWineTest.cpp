@@ -225,3 +225,81 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   CloseHandle(hClient);
   CloseHandle(hLobby);
 }
+
+// A whole round on a short clock: on each of its turns the client picks its cards with its
+// own hint button and plays them (a turn it misses is played by its clock or the server's).
+// The server sends the result with nothing of the client refused, and the client still
+// answers with its result board up.
+TEST(LobbyRoundE2E, TheClientPlaysAWholeRoundAndAnswersAfterTheResult) {
+  std::string strWork = Env("VORN_E2E_WORK");
+  std::string strPort = Env("VORN_E2E_PORT");
+  ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
+  std::string strServerLog = strWork + "\\server.log";
+  std::string strLobbyLog = strWork + "\\lobby-whole.log";
+  HANDLE hLobby = StartLobby(strWork, "lobby-whole",
+                             "--server 127.0.0.1 --port " + strPort + " --user " +
+                                 std::to_string(kUser + 2) + " --table 0 --chair 0");
+  ASSERT_NE(nullptr, hLobby);
+  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
+  Sleep(3000);  // the client enters the table and shows its ready button
+  std::string strLog = ReadFile(strLobbyLog);
+  HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
+  HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
+  DWORD dwClient = (DWORD)NumberAfter(strLog, "client started pid=");
+  HANDLE hClient = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, dwClient);
+  ASSERT_NE(nullptr, hClient);
+  ChildSearch ready = {IDC_TABLE_READY, nullptr}, play = {IDC_TABLE_PLAY, nullptr},
+              hint = {IDC_TABLE_HINT, nullptr};
+  EnumChildWindows(hFrame, FindChildById, (LPARAM)&ready);
+  EnumChildWindows(hFrame, FindChildById, (LPARAM)&play);
+  EnumChildWindows(hFrame, FindChildById, (LPARAM)&hint);
+  ASSERT_TRUE(ready.hFound != nullptr && play.hFound != nullptr && hint.hFound != nullptr)
+      << "no ready, play or hint button in the client's window";
+  HWND hTable = GetParent(ready.hFound);
+  PostMessageA(hTable, WM_COMMAND, MAKEWPARAM(IDC_TABLE_READY, BN_CLICKED), (LPARAM)ready.hFound);
+
+  // Until the result: the play button lights up when the hint's cards may be played.
+  DWORD dwStart = GetTickCount();
+  int nPlays = 0;
+  BOOL bResult = FALSE;
+  while (!bResult && GetTickCount() - dwStart < 150000 &&
+         WaitForSingleObject(hClient, 0) == WAIT_TIMEOUT) {
+    bResult = ReadFile(strServerLog).find("word1=211080") != std::string::npos;
+    if (IsWindowVisible(play.hFound) && IsWindowEnabled(play.hFound)) {
+      PostMessageA(hTable, WM_COMMAND, MAKEWPARAM(IDC_TABLE_PLAY, BN_CLICKED),
+                   (LPARAM)play.hFound);
+      ++nPlays;
+      Sleep(400);
+    } else if (IsWindowVisible(hint.hFound) && IsWindowEnabled(hint.hFound)) {
+      PostMessageA(hTable, WM_COMMAND, MAKEWPARAM(IDC_TABLE_HINT, BN_CLICKED),
+                   (LPARAM)hint.hFound);
+      Sleep(150);
+    }
+    Sleep(100);
+  }
+  std::string strServer = ReadFile(strServerLog);
+  EXPECT_TRUE(bResult) << "no result after " << (GetTickCount() - dwStart) / 1000 << " s, "
+                       << nPlays << " plays of the client\n" << ReadFile(strLobbyLog);
+  ExpectInOrder(strServer, {"user=" + std::to_string(kUser + 2), "word1=201160",
+                            "word1=211040", "word1=211080"});
+  EXPECT_EQ(std::string::npos, strServer.find("refused client=")) << strServer;
+  EXPECT_GT(nPlays, 0);
+  Sleep(3000);  // the result board is drawn
+
+  // The client is still there and its frame answers.
+  EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(hClient, 0)) << "the client ended";
+  DWORD_PTR dwAnswer = 0;
+  EXPECT_NE(0, (int)SendMessageTimeoutA(hFrame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                        &dwAnswer))
+      << "the client's frame does not answer after the result";
+  TakeScreenshot(strWork, "result");
+
+  PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(hLobby, 20000));
+  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the client did not end when its lobby window was gone";
+    TerminateProcess(hClient, 9);
+  }
+  CloseHandle(hClient);
+  CloseHandle(hLobby);
+}
