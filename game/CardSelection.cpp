@@ -225,20 +225,26 @@ void CCardLayout::PlaySelectedCards() {
       continue;
     }
     int nNextPos = ChairToScreen(nNext);
-    if (nNextPos < 0) {
+    int anRest[LAYOUT_SLOTS];
+    int nRest = GetUnselectedCards(3, anRest);
+    // The hand's last cards end the round: the reply names no next chair and the result follows.
+    BOOL bRoundEnds = nNext < 0 && nRest == 0;
+    if (nNextPos < 0 && !bRoundEnds) {
       LogPrintf("Table: the play reply names chair %d as the next; the game state is fetched again",
                 nNext);
       m_pHost->RefetchGameState();
       return;
     }
     m_pHost->ShowPlayButton(FALSE);
-    int anRest[LAYOUT_SLOTS];
-    int nRest = GetUnselectedCards(3, anRest);
     SetHand(3, nRest, anRest);
     m_pHost->RedrawHand(3);
     PlayCardsSound(anSel, TABLE_SOUND_ASYNC);
     SetPlayedCards(3, nSel, anSel);
     m_pHost->RedrawPlayed(3);
+    if (bRoundEnds) {
+      m_pHost->InvalidateBubbles();
+      return;
+    }
     m_pHost->MoveClockAfterOwnPlay(nNextPos, nLeading != 0);
     if (nLeading) {
       CopyPlayedToLastTrick();

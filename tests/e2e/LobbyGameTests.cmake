@@ -20,10 +20,10 @@ if(VORN_WIN64 AND TARGET vorn AND TARGET vorn_lobby)
   # The lobby writes fenu.ini in the prefix's system folder, which every Wine test shares.
   set_tests_properties(e2e_lobby_game_tests PROPERTIES TIMEOUT 300
     RESOURCE_LOCK "vorn_display;vorn_fenu_ini")
-  # A whole round played by the client on a short clock; the result board is kept as
-  # artifacts/e2e-round-result.png.
+  # A whole round played by the client on a short clock; the calling ends before the client's
+  # deal animation does. The result board is kept as artifacts/e2e-round-result.png.
   add_test(NAME e2e_lobby_round_tests
-    COMMAND ${CMAKE_COMMAND} -E env VORN_E2E_CLOCK=5 VORN_E2E_DEAL_MS=25000
+    COMMAND ${CMAKE_COMMAND} -E env VORN_E2E_CLOCK=5 VORN_E2E_DEAL_MS=15000
             VORN_E2E_SHOT_PREFIX=e2e-round
             ${CMAKE_CURRENT_LIST_DIR}/LobbyGame.sh
             ${VORN_NATIVE_TOOLS_DIR}/standin/server/vorn_server

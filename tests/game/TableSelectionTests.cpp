@@ -166,6 +166,22 @@ TEST(TablePlay, AnAcceptedPlayLeavesTheRestOfTheHandAndMovesTheClock) {
   }
 }
 
+TEST(TablePlay, TheHandsLastCardsEndTheRoundWithoutAFetch) {
+  // The server names no next chair for the round's last play; the cards are still played.
+  PlayFixture f;
+  f.host.m_aPlayAnswers = {{TRUE, -1, 1, {}}};
+  f.Hand(3, {Card(0, 12)});
+  f.Select({Card(0, 12)});
+  f.layout.PlaySelectedCards();
+  ASSERT_EQ(1u, f.host.m_aPlaysSent.size());
+  EXPECT_EQ(0, f.host.m_nRefetches);
+  EXPECT_EQ(0, f.layout.GetHandCount(3));
+  EXPECT_EQ(1, f.layout.GetPlayedCount(3));
+  EXPECT_EQ(0u, f.host.m_mapTimers.count(CLEAR_TRICK_TIMER));
+  ASSERT_EQ(1u, f.host.m_aSounds.size());
+  EXPECT_EQ(SOUND_PLAY, f.host.m_aSounds[0].nId);
+}
+
 TEST(TablePlay, RefusalsAreCorrectedABoundedNumberOfTimesOrRefetched) {
   struct Row {
     const char* pszCase;
@@ -324,4 +340,29 @@ TEST(TableCalls, EndOfTheCallPhaseGivesTheBankerAFullHand) {
   g.layout.EndCallPhase();
   EXPECT_EQ(54, g.layout.GetHandCount(0));
   EXPECT_FALSE(g.host.HasEvent("play+"));
+}
+
+TEST(TableCalls, TheEndOfTheCallingStopsADealStillDrawnAndAPendingPass) {
+  // The calling closes while the deal is drawn: the deal is laid down, no pass follows.
+  TableFixture f;
+  f.host.m_nSavedBanker = 1;
+  f.layout.StartRoundLayout();
+  for (int i = 0; i < 12; i++) f.layout.DealStep();
+  f.layout.EndCallPhase();
+  EXPECT_FALSE(f.layout.IsDealing());
+  EXPECT_EQ(0u, f.host.m_mapTimers.count(DEAL_TIMER));
+  EXPECT_TRUE(f.layout.m_aHand[2][53].bPresent);
+  EXPECT_FALSE(f.host.m_bPassPending);
+  EXPECT_EQ(0u, f.host.m_mapTimers.count(PASS_TIMER));
+  EXPECT_TRUE(f.host.m_aCalls.empty());
+  // The deal is drawn but its pass is still waiting for its timer.
+  TableFixture g;
+  g.host.m_nSavedBanker = 1;
+  g.layout.StartRoundLayout();
+  for (int i = 0; i < 216 && g.layout.IsDealing(); i++) g.layout.DealStep();
+  ASSERT_TRUE(g.host.m_bPassPending);
+  g.layout.EndCallPhase();
+  EXPECT_FALSE(g.host.m_bPassPending);
+  EXPECT_EQ(0u, g.host.m_mapTimers.count(PASS_TIMER));
+  EXPECT_TRUE(g.host.m_aCalls.empty());
 }
