@@ -88,6 +88,18 @@ BOOL CALLBACK FindChildById(HWND hWnd, LPARAM lParam) {
   return FALSE;
 }
 
+// Closes the lobby's window: the lobby ends, and the client, without its lobby, ends by itself.
+void CloseLobbyAndExpectTheClientToEnd(HWND hLobbyWnd, HANDLE hLobby, HANDLE hClient) {
+  PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(hLobby, 20000));
+  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the client did not end when its lobby window was gone";
+    TerminateProcess(hClient, 9);
+  }
+  CloseHandle(hClient);
+  CloseHandle(hLobby);
+}
+
 }  // namespace
 
 TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
@@ -215,15 +227,7 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   Sleep(2000);  // the deal is drawn
   TakeScreenshot(strWork, "round");
 
-  // Without its lobby window the client ends by itself.
-  PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(hLobby, 20000));
-  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the client did not end when its lobby window was gone";
-    TerminateProcess(hClient, 9);
-  }
-  CloseHandle(hClient);
-  CloseHandle(hLobby);
+  CloseLobbyAndExpectTheClientToEnd(hLobbyWnd, hLobby, hClient);
 }
 
 // A whole round on a short clock: on each of its turns the client picks its cards with its
@@ -294,12 +298,5 @@ TEST(LobbyRoundE2E, TheClientPlaysAWholeRoundAndAnswersAfterTheResult) {
       << "the client's frame does not answer after the result";
   TakeScreenshot(strWork, "result");
 
-  PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(hLobby, 20000));
-  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the client did not end when its lobby window was gone";
-    TerminateProcess(hClient, 9);
-  }
-  CloseHandle(hClient);
-  CloseHandle(hLobby);
+  CloseLobbyAndExpectTheClientToEnd(hLobbyWnd, hLobby, hClient);
 }
