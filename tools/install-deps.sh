@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   zlib1g-dev libstb-dev googletest libgtest-dev libbenchmark-dev
   dante-server tinyproxy microsocks
-  python3 python3-pil sox fonts-dejavu-core
+  python3 python3-pil fonts-dejavu-core
   locales
 )
 
