@@ -19,11 +19,20 @@ cleanup() {
 trap cleanup EXIT
 
 # One display for the whole run; tools/wine-run.sh starts one persistent wineserver for all tests.
-display=:$(( 90 + RANDOM % 400 ))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >build/xvfb.log 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+rm -f build/xvfb.display
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>build/xvfb.display >build/xvfb.log 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-sleep 1
+for _ in $(seq 100); do
+  [ -s build/xvfb.display ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s build/xvfb.display ]; then
+  echo "test.sh: Xvfb did not start; see build/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(tr -dc 0-9 < build/xvfb.display)
 
 status=0
 if [ -f tools/run-fuzz.sh ]; then
