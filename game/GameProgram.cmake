@@ -1,5 +1,4 @@
-# vorn.exe: the game's application with every library and resource object library of the game
-# that exists in this tree.
+# vorn.exe: the game's application with every library and resource object library of the game.
 if(VORN_WIN64)
   # The application's frame puts together the panes of the game's other libraries, which are
   # declared after it.
@@ -9,9 +8,7 @@ if(VORN_WIN64)
       vorn_res_extras vorn_res_table)
   set(VORN_PROGRAM_OBJECTS $<TARGET_OBJECTS:vorn_res_main>)
   foreach(res ${VORN_PROGRAM_RESOURCES})
-    if(TARGET ${res})
-      list(APPEND VORN_PROGRAM_OBJECTS $<TARGET_OBJECTS:${res}>)
-    endif()
+    list(APPEND VORN_PROGRAM_OBJECTS $<TARGET_OBJECTS:${res}>)
   endforeach()
   vorn_executable(vorn GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/VornMain.cpp ${VORN_PROGRAM_OBJECTS}
     LIBS vorn_game_app)
@@ -22,10 +19,8 @@ if(VORN_WIN64)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/skins
             $<TARGET_FILE_DIR:vorn>/skins)
   foreach(dll tableskin bass)
-    if(TARGET ${dll})
-      add_dependencies(vorn ${dll})
-      add_custom_command(TARGET vorn POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${dll}> $<TARGET_FILE_DIR:vorn>)
-    endif()
+    add_dependencies(vorn ${dll})
+    add_custom_command(TARGET vorn POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${dll}> $<TARGET_FILE_DIR:vorn>)
   endforeach()
 endif()

@@ -1,6 +1,6 @@
 # End to end through the stand-in lobby: server + lobby + the real client under Xvfb, once
 # the client program exists; the screenshot is kept under artifacts/.
-if(VORN_WIN64 AND TARGET vorn AND TARGET vorn_lobby)
+if(VORN_WIN64)
   add_executable(e2e_lobby_game_tests ${CMAKE_CURRENT_LIST_DIR}/LobbyGameWineTest.cpp)
   vorn_apply_flags(e2e_lobby_game_tests)
   target_link_libraries(e2e_lobby_game_tests PRIVATE vorn_compat GTest::gtest GTest::gtest_main)
