@@ -6,23 +6,34 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
 export WINEARCH=win64
 mkdir -p "$(dirname "$WINEPREFIX")"
+# The stamp names the registry settings the prefix holds: when they change, an existing prefix
+# takes them in again.
 stamp="$WINEPREFIX/.vorn-ready"
-[ -f "$stamp" ] && exit 0
+want=$(cat "$here/fonts.reg.in" "$here/crash-report.reg" | sha1sum | cut -d' ' -f1)
+[ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && exit 0
 
 exec 9>"$WINEPREFIX.lock"
 flock 9
-[ -f "$stamp" ] && exit 0
+[ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && exit 0
 
 wine_bin=wine
 [ -x /usr/lib/wine/wine64 ] && wine_bin=/usr/lib/wine/wine64
 w() { env LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"; }
 
-echo "make-wine-prefix: creating $WINEPREFIX" >&2
-w "$wine_bin" wineboot -i >/dev/null 2>&1
+fresh=0
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "make-wine-prefix: creating $WINEPREFIX" >&2
+  w "$wine_bin" wineboot -i >/dev/null 2>&1
+  fresh=1
+else
+  echo "make-wine-prefix: updating the settings of $WINEPREFIX" >&2
+fi
 reg="$WINEPREFIX/vorn-fonts.reg"
 # regedit reads a REGEDIT4 file in the prefix's ANSI code page, which is GBK here.
 iconv -f UTF-8 -t GBK "$here/fonts.reg.in" > "$reg"
 w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1
 w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$here/crash-report.reg" 2>/dev/null)" >/dev/null 2>&1
-w wineserver -w
-touch "$stamp"
+# A new prefix is written out before it is used. An existing one may have a persistent
+# wineserver (tools/wine-run.sh), which holds the new settings and saves them when it ends.
+[ "$fresh" -eq 1 ] && w wineserver -w
+echo "$want" > "$stamp"
