@@ -24,10 +24,10 @@ winpath() { local p=$1; echo "Z:${p//\//\\}"; }
 
 lobby=$top/build/win64/standin/lobby/vorn_lobby.exe
 client=$top/build/win64/game/vorn.exe
-[ -f "$client" ] || client=$(find "$top/build/win64" -name vorn.exe -type f -not -path '*/artifacts/*' 2>/dev/null | head -1)
-client=${client:-$top/build/win64/game/vorn.exe}
 cardfaces=$top/build/win64/platform/cardfaces/cardfaces.dll
-[ -f "$lobby" ] || { echo "run-game: the stand-in lobby was not built ($lobby)" >&2; exit 1; }
+for f in "$lobby" "$client" "$cardfaces"; do
+  [ -f "$f" ] || { echo "run-game: $f was not built" >&2; exit 1; }
+done
 
 bash tools/run-server.sh "$port" 1 "${VORN_SEED:-1}" 20 "$top/build/server-messages.log" \
   --port-file "$run/port" &
@@ -37,9 +37,12 @@ lobby_pid=""
 descendants() { local c; for c in $(pgrep -P "$1"); do descendants "$c"; echo "$c"; done; }
 # Wine's programs do not end on Ctrl-C: the lobby (under the Wine runner) is ended here, and the
 # client follows it.
+# The Wine runner leaves a persistent wineserver for the next program; the game's end stops it
+# (and with it any Wine program still running in the project's prefix).
 stop_all() {
-  [ -n "$lobby_pid" ] && kill $(descendants "$lobby_pid") "$lobby_pid" 2>/dev/null
+  [ -n "$lobby_pid" ] && kill $(descendants "$lobby_pid") "$lobby_pid" 2>/dev/null || true
   kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  WINEPREFIX="$top/build/wineprefix" wineserver -k >/dev/null 2>&1 || true
 }
 trap stop_all EXIT
 trap 'exit 130' INT TERM
@@ -54,16 +57,9 @@ echo "run-game: stand-in game server on 127.0.0.1:$port (log: build/server-messa
 args=(--keys "$(winpath "$top/standin/server/standin-keys.ini")"
       --share "$(winpath "$top/share")"
       --server 127.0.0.1 --port "$port" --user "${VORN_USER:-1001}" --table 0 --chair 0
-      --log "$(winpath "$top/build/lobby-messages.log")")
-[ -f "$cardfaces" ] && args+=(--cardfaces "$(winpath "$cardfaces")")
-if [ -f "$client" ]; then
-  args+=(--client "$(winpath "$client")")
-  echo "run-game: starting the stand-in lobby, which starts the client (log: build/lobby-messages.log)"
-else
-  args+=(--client "")
-  echo "run-game: the client (vorn.exe) is not built yet: the stand-in lobby runs without it" \
-       "(log: build/lobby-messages.log); close its window or press Ctrl-C to stop."
-fi
+      --log "$(winpath "$top/build/lobby-messages.log")"
+      --cardfaces "$(winpath "$cardfaces")" --client "$(winpath "$client")")
+echo "run-game: starting the stand-in lobby, which starts the client (log: build/lobby-messages.log)"
 [ -n "${DISPLAY:-}" ] || echo "run-game: no DISPLAY: the lobby and the client run on a virtual Xvfb display."
 status=0
 bash tools/wine-run.sh --gui "$lobby" "${args[@]}" &

@@ -11,7 +11,10 @@ if [ "${1:-}" = "--gui" ]; then
 fi
 
 export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
-export WINEARCH=win64 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The Chinese locale (code page 936) is given to each Wine command only: the shell would warn
+# about it where the locale is not installed.
+zh=(env LC_ALL=zh_CN.UTF-8)
 "$here/make-wine-prefix.sh" >/dev/null || { echo "wine-run: no Wine prefix" >&2; exit 1; }
 
 wine_bin=wine
@@ -22,8 +25,8 @@ wine_bin=wine
 # the test ends, and every later run would wait on the lock for ever.
 (
   flock 9
-  if wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
-    "$wine_bin" cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+  if "${zh[@]}" wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
+    "${zh[@]}" "$wine_bin" cmd /c exit </dev/null >/dev/null 2>&1 9>&-
   fi
 ) 9>"$WINEPREFIX.server.lock"
 
@@ -32,7 +35,7 @@ wine_bin=wine
 # through a file, not a pipe, so a child process that outlives the program holds nothing open.
 errfile=$(mktemp)
 trap 'rm -f "$errfile"' EXIT
-"$wine_bin" "$@" 2>"$errfile"
+"${zh[@]}" "$wine_bin" "$@" 2>"$errfile"
 rc=$?
 cat "$errfile" >&2
 if [ "$rc" -eq 0 ] && grep -q "^wine: Unhandled" "$errfile"; then
