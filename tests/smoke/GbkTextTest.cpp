@@ -14,7 +14,7 @@ struct Glyph {
 };
 
 // Draws one string black on white into a DIB section and returns its pixels.
-Glyph Render(HDC dc, const char* face, const char* text) {
+Glyph Render(HDC dc, const char* face, const char* text, int nHeight = -40) {
   const int w = 64, h = 64;
   BITMAPINFO bi = {};
   bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
@@ -26,7 +26,7 @@ Glyph Render(HDC dc, const char* face, const char* text) {
   HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  HFONT font = CreateFontA(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0,
+  HFONT font = CreateFontA(nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0,
                            NONANTIALIASED_QUALITY, 0, face);
   HGDIOBJ oldFont = SelectObject(mem, font);
   RECT rc = {0, 0, w, h};
@@ -82,6 +82,18 @@ TEST(GbkText, FaceResolvesToAChineseFont) {
   DeleteObject(font);
   ReleaseDC(nullptr, dc);
   EXPECT_EQ(GB2312_CHARSET, tm.tmCharSet);
+}
+
+// Scores and silver are shown in list controls in the dialog font at 12 pixels: a face whose
+// outline loses the thin minus stroke at that size would show -1 as 1.
+TEST(GbkText, TheMinusSignSurvivesSmallDialogText) {
+  HDC dc = GetDC(nullptr);
+  for (const char* face : {"MS Shell Dlg", "MS Shell Dlg 2", "宋体"}) {
+    for (int nHeight : {-12, -13}) {
+      EXPECT_GT(Render(dc, face, "-", nHeight).ink, 2) << face << " at " << -nHeight << " px";
+    }
+  }
+  ReleaseDC(nullptr, dc);
 }
 
 }  // namespace
