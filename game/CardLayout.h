@@ -186,6 +186,7 @@ class CCardLayout {
   void ShowCurrentCall();
   void EndCallPhase();
   void OnPassTimer();
+  void CancelPass();  // no automatic pass follows any more
   BOOL IsPassArmed() const { return m_nPassTimer != 0; }
 
   // ---- deck and deal ----
@@ -197,6 +198,7 @@ class CCardLayout {
   void StartDeal();
   void DealStep();
   void FinishDeal();
+  void LayDownRestOfDeal();  // the cards still to come are laid down at once
   BOOL IsDealing() const { return m_nDealTimer != 0; }
   int GetDealt() const { return m_nDealt; }
 
@@ -224,6 +226,8 @@ class CCardLayout {
   BOOL IsLookOn() const;
   void ShowReviewLayer(CardSlot (*pLayer)[LAYOUT_SLOTS], UINT nTimer);
   void PlaceRowSlots(int nDx);
+  void AdvanceDealPosition();
+  void StopDeal();
   static BOOL IsValidPos(int nPos) { return nPos >= 0 && nPos < LAYOUT_POSITIONS; }
 
   ICardLayoutHost* m_pHost;

@@ -83,19 +83,37 @@ void CCardLayout::DealStep() {
     m_pHost->PlayGameSound(nSound, TABLE_SOUND_ASYNC);
   }
   m_pHost->RedrawHandSlot(nPos, nSlot);
+  AdvanceDealPosition();
+  if (m_nDealt >= DECK_SLOTS) FinishDeal();
+}
+
+// The deal goes round the table from its start chair; each round fills the next slot.
+void CCardLayout::AdvanceDealPosition() {
   int nStart = ChairToScreen(m_pHost->GetGameState().nDealStartChair);
   if (nStart < 0) nStart = 3;
   m_nDealPos = (m_nDealPos + 3) % 4;
   if (m_nDealPos == nStart) m_nDealSlot++;
-  if (m_nDealt >= DECK_SLOTS) FinishDeal();
 }
 
-void CCardLayout::FinishDeal() {
+void CCardLayout::StopDeal() {
   m_pHost->KillTimer(DEAL_TIMER);
   m_nDealSlot = m_nDealPos = m_nDealTimer = m_nDealt = 0;
   SortHand(3);
   m_pHost->RedrawHand(3);
   m_pHost->ShowReviewButtons(TABLE_SW_SHOW);
+}
+
+void CCardLayout::LayDownRestOfDeal() {
+  if (m_nDealTimer == 0) return;
+  for (; m_nDealt < DECK_SLOTS && m_nDealSlot < LAYOUT_SLOTS; m_nDealt++) {
+    m_aHand[m_nDealPos][m_nDealSlot].bPresent = TRUE;
+    AdvanceDealPosition();
+  }
+  StopDeal();
+}
+
+void CCardLayout::FinishDeal() {
+  StopDeal();
   BOOL bPlayer = !IsLookOn();
   if (m_pHost->GetGameState().nCallCount >= 4) {
     // No call can beat four cards: pass after one second.

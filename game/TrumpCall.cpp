@@ -86,23 +86,8 @@ void CCardLayout::ShowCurrentCall() {
 void CCardLayout::EndCallPhase() {
   // The server may close the calling before a slow deal is drawn: the rest of the deal is
   // laid down at once, and no pass is sent any more (it would come outside the calling time).
-  if (m_nDealTimer != 0) {
-    m_pHost->KillTimer(DEAL_TIMER);
-    int nStart = ChairToScreen(m_pHost->GetGameState().nDealStartChair);
-    if (nStart < 0) nStart = 3;
-    for (; m_nDealt < DECK_SLOTS && m_nDealSlot < LAYOUT_SLOTS; m_nDealt++) {
-      m_aHand[m_nDealPos][m_nDealSlot].bPresent = TRUE;
-      m_nDealPos = (m_nDealPos + 3) % 4;
-      if (m_nDealPos == nStart) m_nDealSlot++;
-    }
-    m_nDealSlot = m_nDealPos = m_nDealTimer = m_nDealt = 0;
-    m_pHost->ShowReviewButtons(TABLE_SW_SHOW);
-  }
-  if (m_nPassTimer != 0) {
-    m_pHost->KillTimer(PASS_TIMER);
-    m_nPassTimer = 0;
-  }
-  m_pHost->SetPassPending(FALSE);
+  LayDownRestOfDeal();
+  CancelPass();
   ClearDeck();
   int nBanker = ChairToScreen(m_pHost->GetSavedBanker());
   if (nBanker >= 0) SetHandPresent(nBanker, TRUE);
@@ -114,9 +99,13 @@ void CCardLayout::EndCallPhase() {
   if (nBanker == 3 && !IsLookOn()) m_pHost->ShowPlayButton(TRUE);
 }
 
-void CCardLayout::OnPassTimer() {
+void CCardLayout::CancelPass() {
   m_pHost->KillTimer(PASS_TIMER);
   m_pHost->SetPassPending(FALSE);
   m_nPassTimer = 0;
+}
+
+void CCardLayout::OnPassTimer() {
+  CancelPass();
   m_pHost->SendCallTrump(0, -1, 0);
 }

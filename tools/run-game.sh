@@ -36,9 +36,8 @@ lobby_pid=""
 # The processes this script started under one of them, deepest first.
 descendants() { local c; for c in $(pgrep -P "$1"); do descendants "$c"; echo "$c"; done; }
 # Wine's programs do not end on Ctrl-C: the lobby (under the Wine runner) is ended here, and the
-# client follows it.
-# The Wine runner leaves a persistent wineserver for the next program; the game's end stops it
-# (and with it any Wine program still running in the project's prefix).
+# client follows it. The persistent wineserver the Wine runner leaves is stopped too (and with it
+# any Wine program still running in the project's prefix).
 stop_all() {
   [ -n "$lobby_pid" ] && kill $(descendants "$lobby_pid") "$lobby_pid" 2>/dev/null || true
   kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true

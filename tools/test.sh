@@ -35,10 +35,8 @@ fi
 export DISPLAY=:$(tr -dc 0-9 < build/xvfb.display)
 
 status=0
-if [ -f tools/run-fuzz.sh ]; then
-  echo "=== fuzz ==="
-  bash tools/run-fuzz.sh || status=1
-fi
+echo "=== fuzz ==="
+bash tools/run-fuzz.sh || status=1
 for tree in native win64; do
   echo "=== tests: $tree ==="
   ctest --test-dir "build/$tree" --timeout 600 --output-on-failure -j 6 || status=1

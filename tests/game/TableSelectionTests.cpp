@@ -343,26 +343,30 @@ TEST(TableCalls, EndOfTheCallPhaseGivesTheBankerAFullHand) {
 }
 
 TEST(TableCalls, TheEndOfTheCallingStopsADealStillDrawnAndAPendingPass) {
-  // The calling closes while the deal is drawn: the deal is laid down, no pass follows.
-  TableFixture f;
-  f.host.m_nSavedBanker = 1;
-  f.layout.StartRoundLayout();
-  for (int i = 0; i < 12; i++) f.layout.DealStep();
-  f.layout.EndCallPhase();
-  EXPECT_FALSE(f.layout.IsDealing());
-  EXPECT_EQ(0u, f.host.m_mapTimers.count(DEAL_TIMER));
-  EXPECT_TRUE(f.layout.m_aHand[2][53].bPresent);
-  EXPECT_FALSE(f.host.m_bPassPending);
-  EXPECT_EQ(0u, f.host.m_mapTimers.count(PASS_TIMER));
-  EXPECT_TRUE(f.host.m_aCalls.empty());
-  // The deal is drawn but its pass is still waiting for its timer.
-  TableFixture g;
-  g.host.m_nSavedBanker = 1;
-  g.layout.StartRoundLayout();
-  for (int i = 0; i < 216 && g.layout.IsDealing(); i++) g.layout.DealStep();
-  ASSERT_TRUE(g.host.m_bPassPending);
-  g.layout.EndCallPhase();
-  EXPECT_FALSE(g.host.m_bPassPending);
-  EXPECT_EQ(0u, g.host.m_mapTimers.count(PASS_TIMER));
-  EXPECT_TRUE(g.host.m_aCalls.empty());
+  // The calling closes while the deal is drawn, or once it is drawn but its pass still waits
+  // for its timer: the whole deal lies down and no pass follows.
+  struct Row {
+    const char* pszCase;
+    int nSteps;
+    BOOL bPassPendingBefore;
+  };
+  const Row rows[] = {
+      {"in the middle of the deal", 12, FALSE},
+      {"the deal drawn, its pass waiting", 216, TRUE},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pszCase);
+    TableFixture f;
+    f.host.m_nSavedBanker = 1;
+    f.layout.StartRoundLayout();
+    for (int i = 0; i < r.nSteps && f.layout.IsDealing(); i++) f.layout.DealStep();
+    ASSERT_EQ(r.bPassPendingBefore, f.host.m_bPassPending);
+    f.layout.EndCallPhase();
+    EXPECT_FALSE(f.layout.IsDealing());
+    EXPECT_EQ(0u, f.host.m_mapTimers.count(DEAL_TIMER));
+    EXPECT_TRUE(f.layout.m_aHand[2][53].bPresent);
+    EXPECT_FALSE(f.host.m_bPassPending);
+    EXPECT_EQ(0u, f.host.m_mapTimers.count(PASS_TIMER));
+    EXPECT_TRUE(f.host.m_aCalls.empty());
+  }
 }
