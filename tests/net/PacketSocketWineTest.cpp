@@ -226,11 +226,14 @@ TEST_F(PacketSocketTest, CloseWhileSendersAreBusy) {
     threads.emplace_back([&, t] {
       std::vector<BYTE> out;
       while (Request(m_socket, t % 2 ? PEER_ECHO : PEER_DELAY, Words({20}), 5000, &out,
-                     NULL, t != 3))
+                     NULL, t != 3)) {
         ++answered[t];
+        // Requests on one peer take turns on a lock that is not fair: a sender that asked
+        // again at once could keep it from the others for the whole test.
+        Sleep(1);
+      }
     });
-  // Requests on one peer take turns on a lock that is not fair, so a sender may wait a
-  // while for its first turn: close only once every sender has been answered.
+  // Close only once every sender has been answered, so the close meets all of them busy.
   for (DWORD dwWait = GetTickCount(); GetTickCount() - dwWait < 10000;) {
     BOOL bAll = TRUE;
     for (int t = 0; t < kThreads; ++t) bAll = bAll && answered[t] > 0;
