@@ -93,26 +93,36 @@ BOOL CMessageLog::Open(const std::string& strPath, BOOL bEchoRefusals) {
   strftime(szStarted, sizeof(szStarted), "%Y-%m-%d %H:%M:%S", &tmNow);
   fprintf(m_pFile,
           "# vorn_server message log of the run started %s. UTF-8: names, chat and the "
-          "server's own texts are GBK and are written decoded; a byte that is not GBK text "
-          "is written as \\xNN.\n",
+          "server's own texts are GBK and are written decoded; a control byte or a byte "
+          "that is not GBK text is written as \\xNN.\n",
           szStarted);
   fflush(m_pFile);
   return TRUE;
 }
 
+// Printable ASCII goes into a line as it is; a control byte (a line break in a chat text, for
+// one) would split the line or forge another, and is escaped.
+static BOOL IsPlainAscii(BYTE b) { return b >= 0x20 && b < 0x7F; }
+
 std::string CMessageLog::GbkToUtf8(const std::string& strText) {
-  size_t nAscii = 0;
-  while (nAscii < strText.size() && (BYTE)strText[nAscii] < 0x80) ++nAscii;
-  if (nAscii == strText.size()) return strText;
-  std::string out(strText, 0, nAscii);
+  size_t nPlain = 0;
+  while (nPlain < strText.size() && IsPlainAscii((BYTE)strText[nPlain])) ++nPlain;
+  if (nPlain == strText.size()) return strText;
+  std::string out(strText, 0, nPlain);
   iconv_t hConv = iconv_open("UTF-8", "GBK");
   if (hConv == (iconv_t)-1) hConv = NULL;
   char szByte[8];
-  size_t i = nAscii;
+  size_t i = nPlain;
   while (i < strText.size()) {
     BYTE b = (BYTE)strText[i];
-    if (b < 0x80) {
+    if (IsPlainAscii(b)) {
       out += (char)b;
+      ++i;
+      continue;
+    }
+    if (b < 0x80) {
+      snprintf(szByte, sizeof(szByte), "\\x%02X", b);
+      out += szByte;
       ++i;
       continue;
     }

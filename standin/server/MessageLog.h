@@ -2,8 +2,8 @@
 // fields, and one line for every refused request. Callable from any thread.
 // The file is UTF-8 and starts afresh with each run (its first line says so): the server's
 // texts, its own and the text fields of the messages, are GBK and are written decoded to
-// UTF-8, so names and chat read in a UTF-8 terminal; a byte that is not GBK text is written
-// as \xNN.
+// UTF-8, so names and chat read in a UTF-8 terminal; a control byte (which would break or
+// forge a line) or a byte that is not GBK text is written as \xNN.
 #pragma once
 
 #include "compat/Win32Compat.h"
@@ -37,7 +37,8 @@ public:
   // The decoded fields of a payload of this id, as "name=value ..." (used by the tests too);
   // texts stay GBK.
   static std::string DecodeFields(DWORD dwId, BOOL bReply, const BYTE* pPayload, int nLength);
-  // GBK text as the log writes it: UTF-8, and \xNN for a byte that is not GBK text.
+  // GBK text as the log writes it: UTF-8, and \xNN for a control byte or a byte that is not
+  // GBK text.
   static std::string GbkToUtf8(const std::string& strText);
 
 private:

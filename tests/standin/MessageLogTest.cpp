@@ -21,6 +21,8 @@ TEST(MessageLog, GbkTextIsWrittenAsUtf8) {
       {"a\x81\x5C" "b", "a\xE4\xB9\x97" "b"},                     // a trail byte that is '\'
       {"name=\"\xB5", "name=\"\\xB5"},                             // cut after a lead byte
       {"\xFF" "A\xB5\xE7", "\\xFF" "A\xE7\x94\xB5"},               // not GBK, then 电
+      {"text=\"hi\n12:00:00.000 refused", "text=\"hi\\x0A12:00:00.000 refused"},  // no forged line
+      {"\xB5\xE7\r\t", "\xE7\x94\xB5\\x0D\\x09"},
   };
   for (const Row& row : aRows)
     EXPECT_EQ(row.pszUtf8, CMessageLog::GbkToUtf8(row.pszGbk)) << row.pszUtf8;
