@@ -7,7 +7,8 @@
 #     lays out its folder, names itself in fenu.ini and starts the client, vorn.exe, seated at
 #     table 0, chair 0; every message it receives is logged to build/lobby-messages.log.
 # The game ends when the client's window is closed (the lobby follows it, then the server is
-# stopped), or with Ctrl-C. Settings: VORN_PORT (31385), VORN_SEED (1), VORN_USER (1001).
+# stopped), or with Ctrl-C. Settings: VORN_PORT (31385), VORN_SEED (1), VORN_USER (1001),
+# VORN_CLOCK (30: the seconds a person has for a play before the server plays for them).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -29,8 +30,8 @@ for f in "$lobby" "$client" "$cardfaces"; do
   [ -f "$f" ] || { echo "run-game: $f was not built" >&2; exit 1; }
 done
 
-bash tools/run-server.sh "$port" 1 "${VORN_SEED:-1}" 20 "$top/build/server-messages.log" \
-  --port-file "$run/port" &
+bash tools/run-server.sh "$port" 1 "${VORN_SEED:-1}" "${VORN_CLOCK:-30}" \
+  "$top/build/server-messages.log" --port-file "$run/port" &
 server_pid=$!
 lobby_pid=""
 # The processes this script started under one of them, deepest first.

@@ -12,6 +12,12 @@ fi
 
 export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without a sound card (none listed in /proc/asound/cards) Wine's ALSA driver only prints
+# "ALSA lib ... cannot find card" errors on stderr: it is not loaded, and the program is silent.
+# A machine with a card keeps it; a sound server still plays through Wine's Pulse driver.
+if ! grep -qs '^ *[0-9]' /proc/asound/cards; then
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv=d"
+fi
 # The Chinese locale (code page 936) is given to each Wine command only: the shell would warn
 # about it where the locale is not installed.
 zh=(env LC_ALL=zh_CN.UTF-8)

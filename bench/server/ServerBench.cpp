@@ -24,6 +24,7 @@ void BM_FourBotsPlayRounds(benchmark::State& state) {
     config.nHumanSeats = 0;
     config.nBotDelayMs = 0;
     config.nDealMs = 0;
+    config.nTrickPauseMs = 0;
     config.dwSeed = 20261219;
     CCountingOutput output;
     CServerTable table(config, &output, NULL);

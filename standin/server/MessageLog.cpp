@@ -4,9 +4,11 @@
 #include "net/Packet.h"
 #include "standin/server/ServerProtocol.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <iconv.h>
 
 namespace {
 
@@ -82,8 +84,69 @@ BOOL CMessageLog::Open(const std::string& strPath, BOOL bEchoRefusals) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_bEchoRefusals = bEchoRefusals;
   if (strPath.empty()) return TRUE;
-  m_pFile = fopen(strPath.c_str(), "a");
-  return m_pFile != NULL;
+  m_pFile = fopen(strPath.c_str(), "w");
+  if (m_pFile == NULL) return FALSE;
+  time_t tNow = time(NULL);
+  struct tm tmNow;
+  localtime_r(&tNow, &tmNow);
+  char szStarted[32];
+  strftime(szStarted, sizeof(szStarted), "%Y-%m-%d %H:%M:%S", &tmNow);
+  fprintf(m_pFile,
+          "# vorn_server message log of the run started %s. UTF-8: names, chat and the "
+          "server's own texts are GBK and are written decoded; a control byte or a byte "
+          "that is not GBK text is written as \\xNN.\n",
+          szStarted);
+  fflush(m_pFile);
+  return TRUE;
+}
+
+// Printable ASCII goes into a line as it is; a control byte (a line break in a chat text, for
+// one) would split the line or forge another, and is escaped.
+static BOOL IsPlainAscii(BYTE b) { return b >= 0x20 && b < 0x7F; }
+
+std::string CMessageLog::GbkToUtf8(const std::string& strText) {
+  size_t nPlain = 0;
+  while (nPlain < strText.size() && IsPlainAscii((BYTE)strText[nPlain])) ++nPlain;
+  if (nPlain == strText.size()) return strText;
+  std::string out(strText, 0, nPlain);
+  iconv_t hConv = iconv_open("UTF-8", "GBK");
+  if (hConv == (iconv_t)-1) hConv = NULL;
+  char szByte[8];
+  size_t i = nPlain;
+  while (i < strText.size()) {
+    BYTE b = (BYTE)strText[i];
+    if (IsPlainAscii(b)) {
+      out += (char)b;
+      ++i;
+      continue;
+    }
+    if (b < 0x80) {
+      snprintf(szByte, sizeof(szByte), "\\x%02X", b);
+      out += szByte;
+      ++i;
+      continue;
+    }
+    // One double-byte character at a time, so that a bad byte costs only itself.
+    char szIn[2] = {(char)b, i + 1 < strText.size() ? strText[i + 1] : '\0'};
+    char szOut[8];
+    char* pIn = szIn;
+    char* pOut = szOut;
+    size_t nIn = i + 1 < strText.size() ? 2 : 1, nOut = sizeof(szOut);
+    if (hConv != NULL) {
+      iconv(hConv, &pIn, &nIn, &pOut, &nOut);
+      iconv(hConv, NULL, NULL, NULL, NULL);
+    }
+    if (pIn > szIn) {
+      out.append(szOut, pOut - szOut);
+      i += pIn - szIn;
+    } else {
+      snprintf(szByte, sizeof(szByte), "\\x%02X", b);
+      out += szByte;
+      ++i;
+    }
+  }
+  if (hConv != NULL) iconv_close(hConv);
+  return out;
 }
 
 void CMessageLog::Close() {
@@ -101,11 +164,13 @@ void CMessageLog::WriteLine(const char* pszText, BOOL bEcho) {
   char szStamp[32];
   snprintf(szStamp, sizeof(szStamp), "%02d:%02d:%02d.%03ld", tmNow.tm_hour, tmNow.tm_min,
            tmNow.tm_sec, ts.tv_nsec / 1000000);
+  if (m_pFile == NULL && !bEcho) return;
+  std::string strText = GbkToUtf8(pszText);
   if (m_pFile) {
-    fprintf(m_pFile, "%s %s\n", szStamp, pszText);
+    fprintf(m_pFile, "%s %s\n", szStamp, strText.c_str());
     fflush(m_pFile);
   }
-  if (bEcho) fprintf(stderr, "vorn_server: %s\n", pszText);
+  if (bEcho) fprintf(stderr, "vorn_server: %s\n", strText.c_str());
 }
 
 std::string CMessageLog::DecodeFields(DWORD dwId, BOOL bReply, const BYTE* p, int n) {

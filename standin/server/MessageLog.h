@@ -1,5 +1,9 @@
 // Log of the stand-in server: every message in and out with its header words and decoded
 // fields, and one line for every refused request. Callable from any thread.
+// The file is UTF-8 and starts afresh with each run (its first line says so): the server's
+// texts, its own and the text fields of the messages, are GBK and are written decoded to
+// UTF-8, so names and chat read in a UTF-8 terminal; a control byte (which would break or
+// forge a line) or a byte that is not GBK text is written as \xNN.
 #pragma once
 
 #include "compat/Win32Compat.h"
@@ -13,8 +17,9 @@ public:
   CMessageLog();
   ~CMessageLog();
 
-  // Opens (appends to) the file; an empty path logs messages nowhere. Refusal lines also go
-  // to stderr when bEchoRefusals is set.
+  // Opens the file afresh (what an earlier run wrote is dropped) and writes the header line;
+  // an empty path logs messages nowhere. Refusal lines also go to stderr when bEchoRefusals
+  // is set.
   BOOL Open(const std::string& strPath, BOOL bEchoRefusals);
   void Close();
 
@@ -29,8 +34,12 @@ public:
   void Refusal(int nClient, DWORD dwRequest, const char* pszFormat, ...)
       __attribute__((format(printf, 4, 5)));
 
-  // The decoded fields of a payload of this id, as "name=value ..." (used by the tests too).
+  // The decoded fields of a payload of this id, as "name=value ..." (used by the tests too);
+  // texts stay GBK.
   static std::string DecodeFields(DWORD dwId, BOOL bReply, const BYTE* pPayload, int nLength);
+  // GBK text as the log writes it: UTF-8, and \xNN for a control byte or a byte that is not
+  // GBK text.
+  static std::string GbkToUtf8(const std::string& strText);
 
 private:
   void WriteLine(const char* pszText, BOOL bEcho);

@@ -33,6 +33,8 @@ BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& s
       {"--clock", 1, 3600, &config.nClockSeconds},
       {"--bot-ms", 0, 60000, &config.nBotDelayMs},
       {"--deal-ms", 0, 120000, &config.nDealMs},
+      {"--trick-ms", 0, 60000, &config.nTrickPauseMs},
+      {"--call-share", 0, 100, &config.nCallSharePercent},
   };
   for (int i = 1; i < argc; ++i) {
     const char* pszName = argv[i];

@@ -12,8 +12,11 @@ struct ServerConfig {
   int nHumanSeats = 1;        // chairs kept for people; bots take the others
   DWORD dwSeed = 1;           // seed of the deals
   int nClockSeconds = 30;     // a person's time for a play before the server plays for them
-  int nBotDelayMs = 800;      // a bot's thinking time
+  int nBotDelayMs = 800;      // a bot's thinking time before a play
   int nDealMs = 22000;        // the client's deal animation, added to the calling time
+  int nTrickPauseMs = 2000;   // a finished trick stays on the table this long before a bot leads
+  int nCallSharePercent = 40; // share of the deal that goes by before a bot calls; each bot's
+                              // moment is drawn from the rest of the deal
   int nRulesClockScale = 1;   // tests speed up the rules' clock that judges call times
   std::string strMessageLog;  // every message in and out; empty: none
   std::string strKeyFile;     // the deployment's key settings
@@ -23,6 +26,7 @@ struct ServerConfig {
 
 // Reads the command line:
 //   vorn_server --port N --humans N --seed N --clock S [--log FILE] [--keys FILE]
-//               [--bot-ms N] [--deal-ms N] [--port-file FILE]
+//               [--bot-ms N] [--deal-ms N] [--trick-ms N] [--call-share PERCENT]
+//               [--port-file FILE]
 // FALSE with a message in strError for an unknown option or a value out of range.
 BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& strError);

@@ -47,9 +47,10 @@ const CServerTable::RequestEntry CServerTable::s_aRequests[] = {
 
 CServerTable::CServerTable(const ServerConfig& config, ITableOutput* pOutput, CMessageLog* pLog)
     : m_config(config), m_pOutput(pOutput), m_pLog(pLog), m_random(config.dwSeed),
-      m_clock(config.nRulesClockScale), m_nTableNo(-1), m_ePhase(PHASE_WAITING),
-      m_dwNow(GetTickCount()), m_dwCallDeadline(0), m_dwTurnDeadline(0), m_dwTurnStart(0),
-      m_dwBotDue(0), m_nRoundsFinished(0), m_nNextBotId(0) {
+      m_paceRandom(config.dwSeed ^ 0x5EED1234u), m_clock(config.nRulesClockScale),
+      m_nTableNo(-1), m_ePhase(PHASE_WAITING), m_dwNow(GetTickCount()), m_dwCallDeadline(0),
+      m_dwTurnDeadline(0), m_dwTurnStart(0), m_dwBotDue(0), m_dwRoundStart(0),
+      m_adwCallDue(), m_nRoundsFinished(0), m_nNextBotId(0) {
   m_pLogic.reset(new CVornLogic(1, 0, 1, TABLE_CHAIRS, CALCULATOR_OPTIONS, 0, 3, 216, 4, 54, 0,
                                 59, 14, 17, kTractors, config.nClockSeconds, 4, 2, 400, 0, 100,
                                 5, 30, 80, 160, 2, 13));
@@ -225,11 +226,12 @@ int CServerTable::GetWaitMs(DWORD dwNow) const {
   };
   if (m_ePhase == PHASE_CALLING) {
     Consider(m_dwCallDeadline);
-    // Bots and absent people answer once; after that only the calling time is left.
+    // Bots and absent people answer once, each at its moment; after that only the calling
+    // time is left.
     for (int c = 0; c < TABLE_CHAIRS; ++c)
       if ((m_aSeats[c].bBot || m_aSeats[c].nClient < 0) &&
           !(m_pLogic->m_adwChairState[c] & CHAIR_STATE_CALLED))
-        Consider(m_dwBotDue);
+        Consider(m_adwCallDue[c]);
   } else if (m_ePhase == PHASE_PLAYING) {
     int nActive = m_pLogic->GetActiveChair();
     if (nActive >= 0 && nActive < TABLE_CHAIRS && m_aSeats[nActive].nClient >= 0)

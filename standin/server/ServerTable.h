@@ -73,6 +73,8 @@ public:
   // Milliseconds until the next timer is due (0: now; -1: none).
   int GetWaitMs(DWORD dwNow) const;
 
+  // When the bot in this chair calls in the running round, in ms after the round's start.
+  DWORD GetBotCallTime(int nChair) const { return m_adwCallDue[nChair] - m_dwRoundStart; }
   int GetRoundsFinished() const { return m_nRoundsFinished; }
   TablePhase GetPhase() const { return m_ePhase; }
   CVornLogic& GetLogic() { return *m_pLogic; }
@@ -160,6 +162,10 @@ private:
   void StartRound();
   void BeginPlay();
   void RunBots();
+  // The bots' moments in the calling (ServerTablePace.cpp): each drawn from the pace's seeded
+  // source over the deal after its first share, and the cards a chair was dealt by a moment.
+  void ScheduleCalls();
+  int CountDealtCards(DWORD dwSinceStart) const;
   void BotCall(int nChair);
   void PassFor(int nChair);
   BOOL TryEndCalls();
@@ -168,7 +174,9 @@ private:
   void AutoPlay(int nChair);
   void FinishRound(int nLastChair);
   void SendWatchedHand(int nChair);
-  void ArmTurnClock();
+  // The next turn's clocks; after a finished trick a bot leads only when the trick was shown
+  // for the trick pause.
+  void ArmTurnClock(BOOL bTrickDone);
   // The rules object's round start and settlement (ServerTableRules.cpp).
   BOOL BeginRules();
   void SettleRules(std::vector<BYTE>& result, int nLastChair);
@@ -177,6 +185,7 @@ private:
   ITableOutput* m_pOutput;
   CMessageLog* m_pLog;
   CSeededRandom m_random;
+  CSeededRandom m_paceRandom;  // the bots' moments, apart from the deals: a seed deals as before
   CScaledClock m_clock;
   std::unique_ptr<CVornLogic> m_pLogic;
 
@@ -191,6 +200,8 @@ private:
   DWORD m_dwTurnDeadline;  // when the server plays for a person whose clock ran out
   DWORD m_dwTurnStart;
   DWORD m_dwBotDue;        // a bot acts no earlier than this
+  DWORD m_dwRoundStart;
+  DWORD m_adwCallDue[TABLE_CHAIRS];  // when the chair's bot calls, or its absent person passes
   int m_nRoundsFinished;
   int m_nNextBotId;
   std::vector<BYTE> m_vecLastResult;  // the last round's result, for the next round's start

@@ -27,6 +27,7 @@ void CServerTable::StartRound() {
   m_setAllowedLookers.clear();  // the players' permissions last one round, as on the clients
   m_dwCallDeadline = m_dwNow + (DWORD)m_config.nDealMs + (DWORD)m_config.nClockSeconds * 1000;
   m_dwBotDue = m_dwNow + (DWORD)m_config.nBotDelayMs;
+  ScheduleCalls();
   for (int c = 0; c < TABLE_CHAIRS; ++c) {
     GameStartRecord start;
     logic.FillChairStart(&start, sizeof(start), c, FALSE);
@@ -49,15 +50,20 @@ void CServerTable::PassFor(int nChair) {
   m_pLogic->CheckCallMain(&pass);
 }
 
-// A bot shows all its level cards of its longest level suit when the rules let it stand,
-// then passes.
+// At its moment a bot shows the level cards of its longest level suit among the cards the
+// deal has shown it so far, when the rules let the call stand, then passes.
 void CServerTable::BotCall(int nChair) {
   CVornLogic& logic = *m_pLogic;
-  int nBestSuit = 0, nBest = 0;
-  for (int s = 0; s < 4; ++s) {
-    int n = logic.m_aanHandCounts[nChair][s * 14 + logic.m_nLevel];
-    if (n > nBest) nBest = n, nBestSuit = s;
+  int anLevelCards[4] = {};
+  int nDealt = CountDealtCards(m_dwNow - m_dwRoundStart);
+  for (int i = 0; i < nDealt; ++i) {
+    int nId = logic.m_aanDealtHand[nChair][i];
+    if (nId >= 0 && nId < SUITED_CARDS && GetCardRank(nId) == logic.m_nLevel)
+      ++anLevelCards[GetCardSuit(nId)];
   }
+  int nBestSuit = 0, nBest = 0;
+  for (int s = 0; s < 4; ++s)
+    if (anLevelCards[s] > nBest) nBest = anLevelCards[s], nBestSuit = s;
   if (nBest > 0 && !(logic.m_adwChairState[nChair] & CHAIR_STATE_CALLED)) {
     CallMainRequest call = {};
     call.nUserId = m_aSeats[nChair].record.nUserId;
@@ -99,27 +105,34 @@ void CServerTable::BeginPlay() {
   NotifyAll(NOTE_CALL_ENDED, &note, sizeof(note));
   NotifyAll(NOTE_PLAY_PHASE, NULL, 0);
   m_ePhase = PHASE_PLAYING;
-  ArmTurnClock();
+  ArmTurnClock(FALSE);
 }
 
-void CServerTable::ArmTurnClock() {
+void CServerTable::ArmTurnClock(BOOL bTrickDone) {
   m_dwTurnStart = m_dwNow;
   // A little grace over the client's clock, so the client's own timed-out play comes first.
   m_dwTurnDeadline = m_dwNow + (DWORD)m_config.nClockSeconds * 1000 + 2000;
-  m_dwBotDue = m_dwNow + (DWORD)m_config.nBotDelayMs;
+  int nWait = m_config.nBotDelayMs;
+  if (bTrickDone && m_config.nTrickPauseMs > nWait) nWait = m_config.nTrickPauseMs;
+  m_dwBotDue = m_dwNow + (DWORD)nWait;
 }
 
 void CServerTable::RunBots() {
-  if ((int)(m_dwNow - m_dwBotDue) < 0) return;
   if (m_ePhase == PHASE_CALLING) {
     for (int c = 0; c < TABLE_CHAIRS; ++c) {
+      if ((m_pLogic->m_adwChairState[c] & CHAIR_STATE_CALLED) ||
+          (int)(m_dwNow - m_adwCallDue[c]) < 0)
+        continue;
       if (m_aSeats[c].bBot)
         BotCall(c);
       else if (m_aSeats[c].nClient < 0)
         PassFor(c);  // a person who left the round calls nothing
     }
     TryEndCalls();
-  } else if (m_ePhase == PHASE_PLAYING) {
+    return;
+  }
+  if ((int)(m_dwNow - m_dwBotDue) < 0) return;
+  if (m_ePhase == PHASE_PLAYING) {
     int nActive = m_pLogic->GetActiveChair();
     if (nActive < 0 || nActive >= TABLE_CHAIRS) return;
     // Bots, and people who left a running round, play at once.
@@ -191,7 +204,7 @@ int CServerTable::PlayFor(int nChair, const int* pIds, int nCount, int* pForced)
   if (logic.CheckRoundOver(nChair, 0, 0) & END_PLAYED_OUT)
     FinishRound(nChair);
   else
-    ArmTurnClock();
+    ArmTurnClock(bComplete);
   return 1;
 }
 

@@ -42,7 +42,8 @@ fail() { echo "LobbyGame: $*" >&2; show_logs; exit 1; }
 mkdir -p "$artifacts"
 
 "$server_bin" --port 0 --humans 1 --seed 5 --clock "$clock" --log "$work/server.log" \
-  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms "$deal_ms" >"$work/server.out" 2>&1 &
+  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms "$deal_ms" --trick-ms 0 \
+  >"$work/server.out" 2>&1 &
 server_pid=$!
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
 [ -s "$work/port" ] || { cat "$work/server.out" >&2; fail "the server did not start"; }

@@ -31,9 +31,11 @@ fail() { echo "run-server-round: $*" >&2; show_log; exit 1; }
 [ -f "$keys" ] || fail "no key file $keys"
 
 # Port 0: the server binds a free port and writes it to the port file. Bots move after 50 ms (a
-# dropped connection has seconds to come back) and no deal animation is waited for.
+# dropped connection has seconds to come back), no deal animation is waited for and a finished
+# trick is not held back.
 "$server_bin" --port 0 --humans 1 --seed "$seed" --clock "$clock" --log "$work/server.log" \
-  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms 0 >"$work/server.out" 2>&1 &
+  --keys "$keys" --port-file "$work/port" --bot-ms 50 --deal-ms 0 --trick-ms 0 \
+  >"$work/server.out" 2>&1 &
 server_pid=$!
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
 [ -s "$work/port" ] || { cat "$work/server.out" >&2; fail "the server did not start"; }

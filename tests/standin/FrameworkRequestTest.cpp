@@ -159,8 +159,11 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
     std::vector<const char*> args;
     BOOL bOk;
   } aRows[] = {
-      {{"--port", "7100", "--humans", "2", "--seed", "9", "--clock", "15", "--log", "m.log"}, TRUE},
+      {{"--port", "7100", "--humans", "2", "--seed", "9", "--clock", "15", "--log", "m.log",
+        "--trick-ms", "1500", "--call-share", "25"}, TRUE},
       {{"--humans", "5"}, FALSE},
+      {{"--call-share", "101"}, FALSE},
+      {{"--trick-ms", "-1"}, FALSE},
       {{"--clock", "0"}, FALSE},
       {{"--port", "70000"}, FALSE},
       {{"--seed", "12x"}, FALSE},
@@ -180,6 +183,8 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
       EXPECT_EQ(9u, config.dwSeed);
       EXPECT_EQ(15, config.nClockSeconds);
       EXPECT_EQ("m.log", config.strMessageLog);
+      EXPECT_EQ(1500, config.nTrickPauseMs);
+      EXPECT_EQ(25, config.nCallSharePercent);
     }
   }
 

@@ -168,6 +168,14 @@ public:
     }
   }
 
+  // The client's captured-points tab: the point cards of the tricks the defenders took.
+  void OnTrickTaken(int nTaker) {
+    m_nLastTaker = nTaker;
+    if (nTaker % 2 == m_nBanker % 2) return;
+    for (size_t k = m_plays.size() >= 4 ? m_plays.size() - 4 : 0; k < m_plays.size(); ++k)
+      for (int id : m_plays[k].ids) m_nTabPoints += m_calc.GetCardPoints(id);
+  }
+
   void CheckResult(const TestMessage& m) {
     ASSERT_EQ(sizeof(GameResultRecord), m.payload.size());
     GameResultRecord r;
@@ -181,6 +189,15 @@ public:
     for (int c = 0; c < 4; ++c)
       if (c % 2 != m_nBanker % 2) nDefenders += m_anTrickPoints[c];
     EXPECT_EQ(nDefenders < 0 ? 0 : nDefenders, r.nDefenderPoints < 0 ? 0 : r.nDefenderPoints);
+    // The result board's defenders' points are the tab's captured cards with the last trick
+    // multiplied: a defender who takes it gains the multiple of its points (the tab holds them
+    // once); when the banker's side takes it the defender after the taker loses the multiple.
+    int nLast = r.nLastTrickPoints * r.nLastTrickMultiple;
+    BOOL bDefenderTookLast = m_nLastTaker % 2 != m_nBanker % 2;
+    EXPECT_EQ(m_nTabPoints + (bDefenderTookLast ? nLast - r.nLastTrickPoints : -nLast),
+              r.nDefenderPoints)
+        << "tab " << m_nTabPoints << ", last trick " << r.nLastTrickPoints << " x "
+        << r.nLastTrickMultiple << " taken by chair " << m_nLastTaker;
     long long nSum = 0;
     for (int c = 0; c < 4; ++c) nSum += (long long)r.anSilverChange[c] + r.anFee[c];
     EXPECT_EQ(0, nSum) << "settlement creates no silver";
@@ -200,6 +217,8 @@ public:
     m_lead.clear();
     m_nTrickPlays = 0;
     m_bTriedThrow = false;
+    m_nTabPoints = 0;
+    m_nLastTaker = -1;
     for (int c = 0; c < 4; ++c) m_anLeft[c] = 54, m_anTrickPoints[c] = 0;
     ASSERT_TRUE(m_client.Send(REQUEST_READY, MakeHeadBody(kUser, 0)));
     TestMessage m;
@@ -252,6 +271,7 @@ public:
       } else if (m.dwWord1 == NOTE_TRICK) {
         ASSERT_EQ(m_nExpected, m.Word(0)) << "the trick's taker leads next";
         for (int c = 0; c < 4; ++c) m_anTrickPoints[c] = m.Word(4 + 4 * c);
+        OnTrickTaken(m.Word(0));
       } else if (m.dwWord1 == NOTE_RESULT) {
         ASSERT_NO_FATAL_FAILURE(CheckResult(m));
         break;
@@ -268,6 +288,7 @@ public:
   int m_nTrickPlays = 0, m_nExpected = 0, m_nBanker = 0, m_nTrump = 0, m_nLevel = 2;
   int m_anLeft[4] = {}, m_anTrickPoints[4] = {}, m_anSilver[4] = {};
   int m_nFailedThrows = 0;
+  int m_nTabPoints = 0, m_nLastTaker = -1;
   bool m_bBotsOnly = true;
   // Called while another chair is to play (chair, lead, plays in the trick so far).
   std::function<void(int, const std::vector<int>&, int)> m_onOtherTurn;

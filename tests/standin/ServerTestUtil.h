@@ -27,6 +27,7 @@ inline ServerConfig FastConfig(int nHumans) {
   config.nClockSeconds = 20;
   config.nBotDelayMs = 0;
   config.nDealMs = 0;
+  config.nTrickPauseMs = 0;
   config.nRulesClockScale = 1000;  // calls right after the deal pass the rules' time check
   memcpy(config.abKey, TestKey(), CONNECTION_KEY_SIZE);
   return config;
