@@ -24,6 +24,9 @@ namespace {
 class CDialogsTestApp : public CVornApp {
 public:
   void SeatAt(int nChair) { m_line.nChair = nChair; }
+  void NameRoom(const char* pszName) {
+    strncpy(m_line.szRoomName, pszName, sizeof(m_line.szRoomName) - 1);
+  }
 };
 CDialogsTestApp theApp;
 
@@ -152,6 +155,52 @@ TEST_F(AppDialogsTest, ExitReasonTakesForty) {
     ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(nKept, 40u);
+}
+
+// Every modal dialog of the game opens centred on the window that owns it, with its title.
+TEST_F(AppDialogsTest, ModalDialogsOpenCentredOnTheirOwnerWithTheirTitles) {
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(100, 60, 900, 560), NULL, 0));
+  theApp.m_pMainWnd = &owner;
+  theApp.NameRoom("测试房间");
+  CRect rcOwner;
+  owner.GetWindowRect(&rcOwner);
+  struct Seen {
+    std::string strTitle;
+    CRect rc;
+  } seen;
+  auto look = [&](HWND h) {
+    char sz[64] = {};
+    ::GetWindowTextA(h, sz, sizeof(sz));
+    seen.strTitle = sz;
+    ::GetWindowRect(h, &seen.rc);
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  };
+  struct {
+    const char* pszTitle;
+    std::function<void()> run;
+  } cases[] = {
+      {"设置", [&] { CGameSetDlg dlg(&owner); RunModal(dlg, look); }},
+      {"请求退出", [&] { CExitRequestDlg dlg(&owner); RunModal(dlg, look); }},
+      {"测试房间", [&] {
+         g_drive = look;
+         ::SetTimer(NULL, 0, 100, DriveModal);
+         int nSeconds = 5;
+         theApp.CountdownBox("游戏还没有结束，现在退出要扣你分，还要扣你银子。确定退出吗？", "确定",
+                             "取消", &nSeconds, 33);
+       }},
+  };
+  for (const auto& c : cases) {
+    seen = Seen();
+    c.run();
+    EXPECT_EQ(seen.strTitle, c.pszTitle);
+    EXPECT_FALSE(seen.rc.IsRectEmpty()) << c.pszTitle;
+    EXPECT_LE(abs(seen.rc.CenterPoint().x - rcOwner.CenterPoint().x), 1) << c.pszTitle;
+    EXPECT_LE(abs(seen.rc.CenterPoint().y - rcOwner.CenterPoint().y), 1) << c.pszTitle;
+  }
+  theApp.m_pMainWnd = NULL;
+  owner.DestroyWindow();
 }
 
 TEST_F(AppDialogsTest, ResultBoardCountsDownAndClosesItselfAfterThirtySeconds) {
