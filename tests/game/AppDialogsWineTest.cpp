@@ -3,6 +3,7 @@
 // countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
 // clicks them; nothing waits for a person.
 #include "framework/FrameworkMessages.h"
+#include "CaptionFit.h"
 #include "game/ExitAnswerDlg.h"
 #include "game/ExitRequestDlg.h"
 #include "game/GameSetDlg.h"
@@ -201,6 +202,50 @@ TEST_F(AppDialogsTest, ModalDialogsOpenCentredOnTheirOwnerWithTheirTitles) {
   }
   theApp.m_pMainWnd = NULL;
   owner.DestroyWindow();
+}
+
+// Every caption of the game's dialogs is whole in the fonts the dialogs get here: each button,
+// check box and label is measured in its own font against its control, as the dialog opens.
+TEST_F(AppDialogsTest, EveryCaptionOfTheDialogsIsWhole) {
+  std::vector<std::string> cut;
+  auto look = [&](HWND h) {
+    cut = caption_fit::CutCaptions(h);
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  };
+  auto exitRequest = [&](BOOL bNoForced) {
+    GameStateRecord state = {};
+    state.bAnyOption4000 = bNoForced;
+    theApp.GetGameInfo()->ReplaceState(state);
+    CExitRequestDlg dlg;
+    RunModal(dlg, look);
+  };
+  auto countdown = [&](const char* pszText, const char* pszOk, const char* pszCancel,
+                       int nStyle) {
+    g_drive = look;
+    ::SetTimer(NULL, 0, 100, DriveModal);
+    int nSeconds = 5;
+    theApp.CountdownBox(pszText, pszOk, pszCancel, &nSeconds, nStyle);
+  };
+  struct {
+    const char* pszName;
+    std::function<void()> run;
+  } cases[] = {
+      {"settings", [&] { CGameSetDlg dlg; RunModal(dlg, look); }},
+      {"exit request", [&] { exitRequest(FALSE); }},
+      {"exit request without forced exits", [&] { exitRequest(TRUE); }},
+      {"exit confirmation", [&] {
+         countdown("游戏还没有结束，现在退出要扣你分，还要扣你银子。确定退出吗？", "确定", "取消", 33);
+       }},
+      {"leave forbidden", [&] {
+         countdown("生命不息，战斗不止，请继续游戏。\r\n(如果有玩家长时间不活动，请您等待2分钟后再退出)",
+                   "确定", "取消", 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    cut.assign(1, "the dialog did not open");
+    c.run();
+    EXPECT_TRUE(cut.empty()) << c.pszName << ":\n" << caption_fit::Joined(cut);
+  }
 }
 
 TEST_F(AppDialogsTest, ResultBoardCountsDownAndClosesItselfAfterThirtySeconds) {
