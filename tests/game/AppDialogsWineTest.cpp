@@ -344,6 +344,8 @@ TEST_F(AppDialogsTest, ExitAnswerPopupShowsTheRequestAndPostsTheAnswerToItsOwner
     HWND hPopup = pPopup->GetSafeHwnd();
     EXPECT_EQ(ItemText(hPopup, IDC_EXIT_REASON_SHOW), std::string(63, 'r'));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hPopup, IDC_EXIT_REASON_SHOW)));
+    std::vector<std::string> cut = caption_fit::CutCaptions(hPopup);
+    EXPECT_TRUE(cut.empty()) << caption_fit::Joined(cut);
     // No portrait file for this requester: the default portrait, bitmap 162.
     EXPECT_NE(::SendDlgItemMessageA(hPopup, IDC_EXIT_PORTRAIT, STM_GETIMAGE, IMAGE_BITMAP, 0),
               0);
