@@ -11,6 +11,8 @@
 #include "framework/NoticeDownload.h"
 #include "net/DailyLog.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNCREATE(CGameFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CGameFrameWnd, CFrameWnd)
@@ -244,6 +246,23 @@ void CGameFrameWnd::OnSize(UINT nType, int cx, int cy) {
     }
   }
   CFrameWnd::OnSize(nType, cx, cy);
+}
+
+void CGameFrameWnd::ShowMaximised() {
+  ShowWindow(SW_SHOWMAXIMIZED);  // the system's rectangle, as OnSize settles it
+  RECT rcMaximised, rcWork;
+  WINDOWPLACEMENT placement;
+  memset(&placement, 0, sizeof(placement));
+  placement.length = sizeof(placement);
+  if (!::GetWindowRect(m_hWnd, &rcMaximised) || !::GetWindowPlacement(m_hWnd, &placement) ||
+      !SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0))
+    return;
+  // The restored placement is in work-area coordinates.
+  ::OffsetRect(&rcMaximised, -rcWork.left, -rcWork.top);
+  placement.rcNormalPosition = rcMaximised;
+  placement.showCmd = SW_SHOWNORMAL;  // restored to that rectangle, then maximised again
+  ::SetWindowPlacement(m_hWnd, &placement);
+  ShowWindow(SW_SHOWMAXIMIZED);
 }
 
 LRESULT CGameFrameWnd::OnSeatConfirmed(WPARAM wParam, LPARAM lParam) {

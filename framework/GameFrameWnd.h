@@ -65,6 +65,11 @@ public:
   // The skin manager's SetSkinPath, the wait window's pictures, the skin library's switch,
   // ApplySkin; then the frame is restored and laid out again.
   void SwitchSkin(LPCSTR pszSkinPath);
+  // Shows the frame maximised, with its restored placement set to the maximised rectangle.
+  // Where maximising is left to a window manager and none runs (X without one, under Wine),
+  // the window keeps its restored size on the screen while the panes are laid out in the
+  // maximised client area: the two must be one size, or the right and bottom edges are cut.
+  void ShowMaximised();
 
   BOOL IsAutoClose() const { return m_bAutoClose; }
   void SetAutoClose(BOOL bAutoClose) { m_bAutoClose = bAutoClose; }

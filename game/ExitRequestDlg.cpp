@@ -31,22 +31,44 @@ BOOL CExitRequestDlg::OnInitDialog() {
     pRequest->SetWindowText(layout.strRequestText);
     pRequest->EnableWindow(layout.bRequestEnabled);
   }
-  struct {
-    CWnd* pButton;
-    const ExitButtonPlace* pPlace;
-  } places[] = {{pRequest, &layout.request}, {pForced, &layout.forced}, {pContinue, &layout.cont}};
-  for (const auto& place : places) {
-    if (place.pButton == NULL)
+  CWnd* apButtons[3] = {pRequest, pForced, pContinue};
+  ExitButtonPlace aPlaces[3] = {layout.request, layout.forced, layout.cont};
+  for (int i = 0; i < 3; ++i) {
+    aPlaces[i].x = ScaleDpiX(aPlaces[i].x);
+    aPlaces[i].nWidth = ScaleDpiX(aPlaces[i].nWidth);
+    if (apButtons[i] == NULL)
       continue;
-    if (!place.pPlace->bVisible) {
-      place.pButton->ShowWindow(SW_HIDE);
+    if (!aPlaces[i].bVisible) {
+      apButtons[i]->ShowWindow(SW_HIDE);
       continue;
     }
-    place.pButton->MoveWindow(ScaleDpiX(place.pPlace->x), ScaleDpiY(layout.y),
-                              ScaleDpiX(place.pPlace->nWidth), ScaleDpiY(layout.nHeight));
+    apButtons[i]->MoveWindow(aPlaces[i].x, ScaleDpiY(layout.y), aPlaces[i].nWidth,
+                             ScaleDpiY(layout.nHeight));
   }
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  WidenForButtons(GetExitRowShortfall(aPlaces, 3, rcClient.Width()));
   SendDlgItemMessage(IDC_EXIT_REASON_EDIT, EM_LIMITTEXT, EXIT_REASON_CHARS, 0);
   return TRUE;
+}
+
+void CExitRequestDlg::WidenForButtons(int nExtra) {
+  if (nExtra <= 0)
+    return;
+  CRect rcWindow;
+  GetWindowRect(&rcWindow);
+  SetWindowPos(NULL, 0, 0, rcWindow.Width() + nExtra, rcWindow.Height(),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The explanation and the reason box keep their right margin.
+  for (CWnd* pChild = GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+    int nId = pChild->GetDlgCtrlID();
+    if (nId == IDC_EXIT_REQUEST || nId == IDOK || nId == IDCANCEL)
+      continue;
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    pChild->MoveWindow(rc.left, rc.top, rc.Width() + nExtra, rc.Height());
+  }
 }
 
 void CExitRequestDlg::OnRequestExit() {

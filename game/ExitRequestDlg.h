@@ -15,6 +15,8 @@ public:
 protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  // Widens the dialog, its explanation and its reason box by nExtra pixels.
+  void WidenForButtons(int nExtra);
   afx_msg void OnRequestExit();
   DECLARE_MESSAGE_MAP()
 };

@@ -19,3 +19,19 @@ void LayoutExitRequest(int nRequestsMade, BOOL bNoForcedExit, ExitRequestLayout&
     layout.cont = {TRUE, 227, 80};
   }
 }
+
+int GetExitRowShortfall(const ExitButtonPlace* pPlaces, int nCount, int nClientWidth) {
+  int nLeft = -1, nRight = 0;
+  for (int i = 0; i < nCount; ++i) {
+    if (!pPlaces[i].bVisible)
+      continue;
+    if (nLeft < 0 || pPlaces[i].x < nLeft)
+      nLeft = pPlaces[i].x;
+    if (pPlaces[i].x + pPlaces[i].nWidth > nRight)
+      nRight = pPlaces[i].x + pPlaces[i].nWidth;
+  }
+  if (nLeft < 0)
+    return 0;
+  int nNeeded = nRight + nLeft;
+  return nNeeded > nClientWidth ? nNeeded - nClientWidth : 0;
+}

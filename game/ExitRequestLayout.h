@@ -23,3 +23,9 @@ struct ExitRequestLayout {
 };
 
 void LayoutExitRequest(int nRequestsMade, BOOL bNoForcedExit, ExitRequestLayout& layout);
+
+// How much wider the dialog's client area must become so that the row of visible buttons fits
+// with a right margin as wide as its left one (0 when it fits). The places are in the same
+// pixels as the client width: the row is laid out in fixed pixels, the dialog in dialog units
+// of its font, so a narrower font gives a dialog too narrow for the row.
+int GetExitRowShortfall(const ExitButtonPlace* pPlaces, int nCount, int nClientWidth);

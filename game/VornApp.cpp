@@ -70,17 +70,8 @@ BOOL CVornApp::CreateMainWindow() {
   if (!ProcessShellCommand(cmdInfo) || m_pMainWnd == NULL)
     return FALSE;
 
-  // The restored placement is the work area too: where maximising is left to a window manager
-  // (X without one, under Wine) the frame still covers the screen.
-  WINDOWPLACEMENT placement;
-  memset(&placement, 0, sizeof(placement));
-  placement.length = sizeof(placement);
-  if (::GetWindowPlacement(m_pMainWnd->GetSafeHwnd(), &placement) &&
-      ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &placement.rcNormalPosition, 0)) {
-    placement.showCmd = SW_SHOWNORMAL;  // restored to that rectangle, then maximised
-    ::SetWindowPlacement(m_pMainWnd->GetSafeHwnd(), &placement);
-  }
-  m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+  if (CMainFrame* pFrame = GetMainFrame())
+    pFrame->ShowMaximised();
   m_pMainWnd->UpdateWindow();
   m_pMainWnd->SetForegroundWindow();
   m_pMainWnd->SetWindowText(GetRoomName());

@@ -9,7 +9,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 # The stamp names the registry settings the prefix holds: when they change, an existing prefix
 # takes them in again.
 stamp="$WINEPREFIX/.vorn-ready"
-want=$(cat "$here/fonts.reg.in" "$here/crash-report.reg" | sha1sum | cut -d' ' -f1)
+want=$(cat "$here/fonts.reg.in" "$here/crash-report.reg" "$here/window-frames.reg" | sha1sum | cut -d' ' -f1)
 [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && exit 0
 
 exec 9>"$WINEPREFIX.lock"
@@ -32,7 +32,9 @@ reg="$WINEPREFIX/vorn-fonts.reg"
 # regedit reads a REGEDIT4 file in the prefix's ANSI code page, which is GBK here.
 iconv -f UTF-8 -t GBK "$here/fonts.reg.in" > "$reg"
 w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1
-w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$here/crash-report.reg" 2>/dev/null)" >/dev/null 2>&1
+for f in crash-report.reg window-frames.reg; do
+  w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$here/$f" 2>/dev/null)" >/dev/null 2>&1
+done
 # A new prefix is written out before it is used. An existing one may have a persistent
 # wineserver (tools/wine-run.sh), which holds the new settings and saves them when it ends.
 [ "$fresh" -eq 1 ] && w wineserver -w

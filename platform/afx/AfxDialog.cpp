@@ -149,9 +149,23 @@ void CDialog::EndDialog(int nResult)
     ::EndDialog(m_hWnd, nResult);
 }
 
+// A popup dialog that its OnInitDialog left where the template put it is centred on its owner
+// (on the work area when the owner is hidden or there is none); one that placed itself, or
+// asks for absolute template coordinates, stays where it is.
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
-  return OnInitDialog();
+  RECT rcBefore;
+  ::GetWindowRect(m_hWnd, &rcBefore);
+  BOOL bResult = OnInitDialog();
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd))
+    return bResult;
+  RECT rcAfter;
+  ::GetWindowRect(m_hWnd, &rcAfter);
+  DWORD dwStyle = GetStyle();
+  if (!(dwStyle & (WS_CHILD | DS_ABSALIGN)) && rcAfter.left == rcBefore.left &&
+      rcAfter.top == rcBefore.top)
+    CenterWindow();
+  return bResult;
 }
 
 BOOL CDialog::OnInitDialog()

@@ -235,6 +235,39 @@ TEST_F(AppFrame, TheLobbyWatchEndsTheLoopWhenTheLobbyIsGone) {
   EXPECT_TRUE(bQuit);
 }
 
+// Without a window manager (X under Wine) a maximised window keeps its restored size on the
+// screen: the restored placement must give the client area the panes are laid out in.
+TEST_F(AppFrame, MaximisedAndRestoredTheClientAreaIsOneSizeInsideTheWorkArea) {
+  RECT rcWork;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0));
+  m_pFrame->ShowMaximised();
+  EXPECT_TRUE(IsZoomed(m_hFrame));
+  RECT rcWindow, rcClient;
+  GetWindowRect(m_hFrame, &rcWindow);
+  GetClientRect(m_hFrame, &rcClient);
+  MapWindowPoints(m_hFrame, NULL, (POINT*)&rcClient, 2);
+  RECT rcInside;
+  IntersectRect(&rcInside, &rcClient, &rcWork);
+  EXPECT_TRUE(EqualRect(&rcInside, &rcClient)) << rcClient.left << "," << rcClient.top << ","
+                                               << rcClient.right << "," << rcClient.bottom;
+  // The borders lie outside the work area; the caption is the only part of the frame inside.
+  EXPECT_EQ(rcClient.left, rcWork.left);
+  EXPECT_EQ(rcClient.right, rcWork.right);
+  EXPECT_EQ(rcClient.bottom, rcWork.bottom);
+
+  WINDOWPLACEMENT placement = {sizeof(placement)};
+  ASSERT_TRUE(GetWindowPlacement(m_hFrame, &placement));
+  OffsetRect(&placement.rcNormalPosition, rcWork.left, rcWork.top);
+  EXPECT_TRUE(EqualRect(&placement.rcNormalPosition, &rcWindow))
+      << placement.rcNormalPosition.left << "," << placement.rcNormalPosition.top << ","
+      << placement.rcNormalPosition.right << "," << placement.rcNormalPosition.bottom;
+  m_pFrame->ShowWindow(SW_RESTORE);
+  RECT rcRestored;
+  GetClientRect(m_hFrame, &rcRestored);
+  MapWindowPoints(m_hFrame, NULL, (POINT*)&rcRestored, 2);
+  EXPECT_TRUE(EqualRect(&rcRestored, &rcClient));
+}
+
 // A skin manager whose list of skins the test gives.
 class CListedSkins : public CGameSkin {
 public:

@@ -3,6 +3,7 @@
 // countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
 // clicks them; nothing waits for a person.
 #include "framework/FrameworkMessages.h"
+#include "CaptionFit.h"
 #include "game/ExitAnswerDlg.h"
 #include "game/ExitRequestDlg.h"
 #include "game/GameSetDlg.h"
@@ -24,6 +25,9 @@ namespace {
 class CDialogsTestApp : public CVornApp {
 public:
   void SeatAt(int nChair) { m_line.nChair = nChair; }
+  void NameRoom(const char* pszName) {
+    strncpy(m_line.szRoomName, pszName, sizeof(m_line.szRoomName) - 1);
+  }
 };
 CDialogsTestApp theApp;
 
@@ -154,6 +158,96 @@ TEST_F(AppDialogsTest, ExitReasonTakesForty) {
   EXPECT_EQ(nKept, 40u);
 }
 
+// Every modal dialog of the game opens centred on the window that owns it, with its title.
+TEST_F(AppDialogsTest, ModalDialogsOpenCentredOnTheirOwnerWithTheirTitles) {
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(100, 60, 900, 560), NULL, 0));
+  theApp.m_pMainWnd = &owner;
+  theApp.NameRoom("测试房间");
+  CRect rcOwner;
+  owner.GetWindowRect(&rcOwner);
+  struct Seen {
+    std::string strTitle;
+    CRect rc;
+  } seen;
+  auto look = [&](HWND h) {
+    char sz[64] = {};
+    ::GetWindowTextA(h, sz, sizeof(sz));
+    seen.strTitle = sz;
+    ::GetWindowRect(h, &seen.rc);
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  };
+  struct {
+    const char* pszTitle;
+    std::function<void()> run;
+  } cases[] = {
+      {"设置", [&] { CGameSetDlg dlg(&owner); RunModal(dlg, look); }},
+      {"请求退出", [&] { CExitRequestDlg dlg(&owner); RunModal(dlg, look); }},
+      {"测试房间", [&] {
+         g_drive = look;
+         ::SetTimer(NULL, 0, 100, DriveModal);
+         int nSeconds = 5;
+         theApp.CountdownBox("游戏还没有结束，现在退出要扣你分，还要扣你银子。确定退出吗？", "确定",
+                             "取消", &nSeconds, 33);
+       }},
+  };
+  for (const auto& c : cases) {
+    seen = Seen();
+    c.run();
+    EXPECT_EQ(seen.strTitle, c.pszTitle);
+    EXPECT_FALSE(seen.rc.IsRectEmpty()) << c.pszTitle;
+    EXPECT_LE(abs(seen.rc.CenterPoint().x - rcOwner.CenterPoint().x), 1) << c.pszTitle;
+    EXPECT_LE(abs(seen.rc.CenterPoint().y - rcOwner.CenterPoint().y), 1) << c.pszTitle;
+  }
+  theApp.m_pMainWnd = NULL;
+  owner.DestroyWindow();
+}
+
+// Every caption of the game's dialogs is whole in the fonts the dialogs get here: each button,
+// check box and label is measured in its own font against its control, as the dialog opens.
+TEST_F(AppDialogsTest, EveryCaptionOfTheDialogsIsWhole) {
+  std::vector<std::string> cut;
+  auto look = [&](HWND h) {
+    cut = caption_fit::CutCaptions(h);
+    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  };
+  auto exitRequest = [&](BOOL bNoForced) {
+    GameStateRecord state = {};
+    state.bAnyOption4000 = bNoForced;
+    theApp.GetGameInfo()->ReplaceState(state);
+    CExitRequestDlg dlg;
+    RunModal(dlg, look);
+  };
+  auto countdown = [&](const char* pszText, const char* pszOk, const char* pszCancel,
+                       int nStyle) {
+    g_drive = look;
+    ::SetTimer(NULL, 0, 100, DriveModal);
+    int nSeconds = 5;
+    theApp.CountdownBox(pszText, pszOk, pszCancel, &nSeconds, nStyle);
+  };
+  struct {
+    const char* pszName;
+    std::function<void()> run;
+  } cases[] = {
+      {"settings", [&] { CGameSetDlg dlg; RunModal(dlg, look); }},
+      {"exit request", [&] { exitRequest(FALSE); }},
+      {"exit request without forced exits", [&] { exitRequest(TRUE); }},
+      {"exit confirmation", [&] {
+         countdown("游戏还没有结束，现在退出要扣你分，还要扣你银子。确定退出吗？", "确定", "取消", 33);
+       }},
+      {"leave forbidden", [&] {
+         countdown("生命不息，战斗不止，请继续游戏。\r\n(如果有玩家长时间不活动，请您等待2分钟后再退出)",
+                   "确定", "取消", 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    cut.assign(1, "the dialog did not open");
+    c.run();
+    EXPECT_TRUE(cut.empty()) << c.pszName << ":\n" << caption_fit::Joined(cut);
+  }
+}
+
 TEST_F(AppDialogsTest, ResultBoardCountsDownAndClosesItselfAfterThirtySeconds) {
   CResultDlg* pBoard = new CResultDlg();
   ASSERT_TRUE(pBoard->Create(IDD_RESULT, NULL));
@@ -250,6 +344,8 @@ TEST_F(AppDialogsTest, ExitAnswerPopupShowsTheRequestAndPostsTheAnswerToItsOwner
     HWND hPopup = pPopup->GetSafeHwnd();
     EXPECT_EQ(ItemText(hPopup, IDC_EXIT_REASON_SHOW), std::string(63, 'r'));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hPopup, IDC_EXIT_REASON_SHOW)));
+    std::vector<std::string> cut = caption_fit::CutCaptions(hPopup);
+    EXPECT_TRUE(cut.empty()) << caption_fit::Joined(cut);
     // No portrait file for this requester: the default portrait, bitmap 162.
     EXPECT_NE(::SendDlgItemMessageA(hPopup, IDC_EXIT_PORTRAIT, STM_GETIMAGE, IMAGE_BITMAP, 0),
               0);

@@ -164,6 +164,27 @@ TEST(AppExitRequest, ButtonTextAndPlacesByCountAndOption) {
   }
 }
 
+// The row of buttons is laid out in fixed pixels, symmetric for a client 329 pixels wide; a
+// narrower dialog grows until its right margin matches the left one.
+TEST(AppExitRequest, ADialogTooNarrowForTheButtonRowGrowsToFitIt) {
+  struct {
+    BOOL bNoForced;
+    int nClientWidth;
+    int nShortfall;
+  } cases[] = {
+      {FALSE, 275, 54}, {FALSE, 329, 0}, {FALSE, 400, 0}, {TRUE, 275, 54}, {TRUE, 329, 0},
+  };
+  for (const auto& c : cases) {
+    ExitRequestLayout layout;
+    LayoutExitRequest(0, c.bNoForced, layout);
+    ExitButtonPlace places[3] = {layout.request, layout.forced, layout.cont};
+    EXPECT_EQ(GetExitRowShortfall(places, 3, c.nClientWidth), c.nShortfall)
+        << c.bNoForced << " " << c.nClientWidth;
+  }
+  ExitButtonPlace none[1] = {{FALSE, 500, 80}};
+  EXPECT_EQ(GetExitRowShortfall(none, 1, 100), 0);  // a hidden button takes no room
+}
+
 TEST(AppFrameLayout, RulesPageUnderThePortal) {
   EXPECT_STREQ(MakeRulesUrl("http://www.vorn-game.com/", "vorn"),
                "http://www.vorn-game.com/rules/vorn.html");

@@ -33,3 +33,14 @@ if(VORN_WIN64)
             $<TARGET_OBJECTS:vorn_res_main>
     LIBS vorn_game_app)
 endif()
+
+if(VORN_WIN64)
+  # The real main frame with every pane, with the program's resources, on the test display.
+  vorn_test(game_app_frame_wine_tests GUI TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppMainFrameWineTest.cpp
+            $<TARGET_OBJECTS:vorn_res_main> $<TARGET_OBJECTS:vorn_res_gameapp>
+            $<TARGET_OBJECTS:vorn_res_skin> $<TARGET_OBJECTS:vorn_res_panes>
+            $<TARGET_OBJECTS:vorn_res_game_panes> $<TARGET_OBJECTS:vorn_res_extras>
+            $<TARGET_OBJECTS:vorn_res_table>
+    LIBS vorn_game_app)
+endif()

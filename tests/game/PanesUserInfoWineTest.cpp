@@ -1,5 +1,6 @@
 // The player details dialog: the record's texts, the portrait fallback, closing by the link
 // and by Esc, and the refresh request to the lobby.
+#include "CaptionFit.h"
 #include "PanesWineApp.h"
 #include "game/UserInfoDlg.h"
 #include "res/dialogs/GamePanesResource.h"
@@ -66,6 +67,18 @@ TEST_F(UserInfoWine, ShowsTheRecordAndThePortraitFallback)
   HDC hdc = ::GetDC(m_hDlg);
   EXPECT_EQ(RGB(255, 255, 255), ::GetPixel(hdc, 100, 170));  // the white background
   ::ReleaseDC(m_hDlg, hdc);
+}
+
+TEST_F(UserInfoWine, HasItsTitleAndEveryLabelWhole)
+{
+  m_pDlg->ShowRecord(Record());
+  m_pDlg->ShowWindow(SW_SHOW);
+  PanesPumpFor(100);
+  char szTitle[64] = {};
+  ::GetWindowTextA(m_hDlg, szTitle, sizeof(szTitle));
+  EXPECT_STREQ("详细信息", szTitle);
+  std::vector<std::string> cut = caption_fit::CutCaptions(m_hDlg);
+  EXPECT_TRUE(cut.empty()) << caption_fit::Joined(cut);
 }
 
 TEST_F(UserInfoWine, CloseLinkAndEscHideWithoutDestroying)
