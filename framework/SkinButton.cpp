@@ -5,14 +5,16 @@
 #include "skin/TableSkin.h"
 
 namespace {
+
 const COLORREF kButtonKey = RGB(255, 0, 255);
-}
 
 int GetSkinButtonState(UINT nItemState) {
   if (nItemState & ODS_DISABLED) return TABLESKIN_STATE_DISABLED;
   if (nItemState & ODS_SELECTED) return TABLESKIN_STATE_PRESSED;
   return TABLESKIN_STATE_NORMAL;
 }
+
+}  // namespace
 
 BOOL DrawSkinButton(const DRAWITEMSTRUCT* pItem) {
   if (pItem == NULL) return FALSE;

@@ -4,13 +4,10 @@
 
 #include "compat/Win32Compat.h"
 
-// The picture state of an owner-drawn button: disabled, else pressed, else normal (there is
-// no hover picture).
-int GetSkinButtonState(UINT nItemState);
-
-// Draws the button of the item with the skin's picture of its state, stretched to the item
-// and see-through where the picture has the key colour magenta: there the parent's
-// background shows, as the parent handed it to the skin library (skinppSetBackgroundDC); a
-// parent without one paints the item's rectangle itself first. FALSE, with nothing drawn,
-// when the skin has no picture for the button.
+// Draws the button of the item with the skin's picture of its state (disabled, else pressed,
+// else normal; there is no hover picture), stretched to the item and see-through where the
+// picture has the key colour magenta: there the parent's background shows, as the parent
+// handed it to the skin library (skinppSetBackgroundDC); a parent without one paints the
+// item's rectangle itself first. FALSE, with nothing drawn, when the skin has no picture for
+// the button.
 BOOL DrawSkinButton(const DRAWITEMSTRUCT* pItem);

@@ -8,8 +8,8 @@
 #include "framework/GameSkin.h"
 #include "framework/GameSkinLibrary.h"
 #include "framework/GameTableView.h"
-#include "game/OperateViewLayout.h"
 #include "framework/SkinButton.h"
+#include "game/OperateViewLayout.h"
 
 IMPLEMENT_DYNCREATE(COperateView, CGameFormView)
 
