@@ -347,7 +347,7 @@ def make_button_strip(cid, w, h, caption, play_face=None):
         d = ImageDraw.Draw(big)
         d.rounded_rectangle((0, 0, w * SS - 1, h * SS - 1), radius=5 * SS, fill=face, outline=edge, width=SS)
         if play_face is None:
-            if caption in '♦♣♥♠':
+            if caption and caption in '♦♣♥♠':  # ('' is in every string)
                 sym, col = SUITS['♦♣♥♠'.index(caption)]
                 d.ellipse((4 * SS, 3 * SS, (w - 4) * SS, (h - 3) * SS), fill=(250, 250, 250))
                 sym(d, 8 * SS, 7 * SS, 13 * SS, col if s else (150, 150, 150))

@@ -102,6 +102,10 @@ TEST(ShippedSkin, EveryNamedPictureLoadsThroughTheLibraryAtItsSize) {
   }
   SelectObject(hdcThrow, hOldThrow);
   DeleteDC(hdcThrow);
+  // the operation pane's spare button has no caption: a plain face, nothing drawn on it
+  HGDIOBJ hOldSpare = SelectObject(hdcPlay, pGetRes(1, 1003, TABLESKIN_STATE_NORMAL));
+  EXPECT_EQ(GetPixel(hdcPlay, 6, 13), GetPixel(hdcPlay, 22, 13));
+  SelectObject(hdcPlay, hOldSpare);
   DeleteDC(hdcPlay);
 
   // every picture key of the ini is one of the above (nothing unnamed ships unchecked)
