@@ -8,8 +8,9 @@ if(NOT VORN_WIN64)
 else()
   target_sources(vorn_framework_skin PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GameSkinMenu.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GameSkinLibrary.cpp)
-  target_link_libraries(vorn_framework_skin PUBLIC vorn_controls_frame vorn_afx user32 gdi32)
+    ${CMAKE_CURRENT_LIST_DIR}/GameSkinLibrary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinButton.cpp)
+  target_link_libraries(vorn_framework_skin PUBLIC vorn_controls_frame vorn_afx user32 gdi32 msimg32)
   # The skin menu and the advert pane's form (windres takes none of the C++ flags).
   add_library(vorn_res_skin OBJECT ${PROJECT_SOURCE_DIR}/res/dialogs/Skin.rc)
   target_include_directories(vorn_res_skin PRIVATE ${PROJECT_SOURCE_DIR}/res/dialogs)

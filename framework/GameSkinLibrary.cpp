@@ -17,6 +17,7 @@ struct SkinBinding {
   PFN_SKINPPGETBITMAPRES pfnGetBitmapRes;
   PFN_SKINPPGETRESFROMID pfnGetResFromID;
   PFN_SKINPPSETBACKGROUNDDC pfnSetBackgroundDC;
+  PFN_SKINPPGETBACKGROUNDDC pfnGetBackgroundDC;
   PFN_SKINPPSETDIALOGERASEBKGND pfnSetDialogErase;
 };
 
@@ -45,6 +46,7 @@ SkinBinding& Lib() {
     g_skin.pfnGetBitmapRes = Bind<PFN_SKINPPGETBITMAPRES>("skinppGetBitmapRes");
     g_skin.pfnGetResFromID = Bind<PFN_SKINPPGETRESFROMID>("skinppGetResFromID");
     g_skin.pfnSetBackgroundDC = Bind<PFN_SKINPPSETBACKGROUNDDC>("skinppSetBackgroundDC");
+    g_skin.pfnGetBackgroundDC = Bind<PFN_SKINPPGETBACKGROUNDDC>("skinppGetBackgroundDC");
     g_skin.pfnSetDialogErase = Bind<PFN_SKINPPSETDIALOGERASEBKGND>("skinppSetDialogEraseBkgnd");
   }
   return g_skin;
@@ -90,6 +92,11 @@ HBITMAP CSkinLibrary::GetResFromID(int nKind, int nId, int nState) {
 BOOL CSkinLibrary::SetBackgroundDC(HWND hWnd, HDC hdc) {
   SkinBinding& l = Lib();
   return l.pfnSetBackgroundDC ? l.pfnSetBackgroundDC(hWnd, hdc) : FALSE;
+}
+
+HDC CSkinLibrary::GetBackgroundDC(HWND hWnd) {
+  SkinBinding& l = Lib();
+  return l.pfnGetBackgroundDC ? l.pfnGetBackgroundDC(hWnd) : NULL;
 }
 
 BOOL CSkinLibrary::SetDialogEraseBkgnd(HWND hDlg, BOOL bErase) {

@@ -17,6 +17,8 @@ public:
   static HBITMAP GetBitmapRes(LPCSTR pszName);
   static HBITMAP GetResFromID(int nKind, int nId, int nState);
   static BOOL SetBackgroundDC(HWND hWnd, HDC hdc);
+  // The background a window handed to the library; NULL when none.
+  static HDC GetBackgroundDC(HWND hWnd);
   static BOOL SetDialogEraseBkgnd(HWND hDlg, BOOL bErase);
   // Frees the library (after Remove, at the program's end); a later call loads it again.
   static void Free();

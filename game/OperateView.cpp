@@ -8,8 +8,8 @@
 #include "framework/GameSkin.h"
 #include "framework/GameSkinLibrary.h"
 #include "framework/GameTableView.h"
+#include "framework/SkinButton.h"
 #include "game/OperateViewLayout.h"
-#include "skin/TableSkin.h"
 
 IMPLEMENT_DYNCREATE(COperateView, CGameFormView)
 
@@ -107,33 +107,18 @@ void COperateView::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT pItem)
     CGameFormView::OnDrawItem(nIDCtl, pItem);
     return;
   }
-  int nState = TABLESKIN_STATE_NORMAL;
-  if (pItem->itemState & ODS_DISABLED)
-    nState = TABLESKIN_STATE_DISABLED;
-  else if (pItem->itemState & ODS_SELECTED)
-    nState = TABLESKIN_STATE_PRESSED;
-  HBITMAP hPicture = CSkinLibrary::GetResFromID(TABLESKIN_RES_BUTTON, nIDCtl, nState);
+  // The pane's own background first, tiled from the pane's origin, so that the picture's
+  // magenta corners show it.
   RECT rc = pItem->rcItem;
-  BITMAP bm;
-  if (hPicture != NULL && ::GetObjectA(hPicture, sizeof(bm), &bm) != 0) {
-    // The pane's own background first, tiled from the pane's origin, so that the picture's
-    // magenta corners show it.
-    RECT rcInPane = rc;
-    ::MapWindowPoints(pItem->hwndItem, m_hWnd, (LPPOINT)&rcInPane, 2);
-    POINT ptOld;
-    ::SetViewportOrgEx(pItem->hDC, rc.left - rcInPane.left, rc.top - rcInPane.top, &ptOld);
-    TileBitmap(pItem->hDC, rcInPane, m_hBackground, GetTableColour());
-    ::SetViewportOrgEx(pItem->hDC, ptOld.x, ptOld.y, NULL);
-    HDC hdcMem = ::CreateCompatibleDC(pItem->hDC);
-    HGDIOBJ hOld = ::SelectObject(hdcMem, hPicture);
-    ::TransparentBlt(pItem->hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem,
-                     0, 0, bm.bmWidth, bm.bmHeight, RGB(255, 0, 255));
-    ::SelectObject(hdcMem, hOld);
-    ::DeleteDC(hdcMem);
-  } else {
+  RECT rcInPane = rc;
+  ::MapWindowPoints(pItem->hwndItem, m_hWnd, (LPPOINT)&rcInPane, 2);
+  POINT ptOld;
+  ::SetViewportOrgEx(pItem->hDC, rc.left - rcInPane.left, rc.top - rcInPane.top, &ptOld);
+  TileBitmap(pItem->hDC, rcInPane, m_hBackground, GetTableColour());
+  ::SetViewportOrgEx(pItem->hDC, ptOld.x, ptOld.y, NULL);
+  if (!DrawSkinButton(pItem))
     ::DrawFrameControl(pItem->hDC, &rc, DFC_BUTTON,
                        DFCS_BUTTONPUSH | ((pItem->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
-  }
 }
 
 void COperateView::ForwardCommand(UINT nId)

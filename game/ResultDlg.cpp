@@ -2,6 +2,7 @@
 // countdown, and the next round when it closes.
 #include "game/ResultDlg.h"
 
+#include "framework/SkinButton.h"
 #include "game/GamePaneCalls.h"
 #include "game/VornApp.h"
 #include "res/dialogs/GameAppResource.h"
@@ -30,6 +31,7 @@ BEGIN_MESSAGE_MAP(CResultDlg, CDialog)
   ON_BN_CLICKED(IDC_RESULT_CLOSE, OnCloseButton)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
+  ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CResultDlg::CResultDlg(CWnd* pOwner)
@@ -107,6 +109,29 @@ void CResultDlg::PostNcDestroy() {
 }
 
 BOOL CResultDlg::OnEraseBkgnd(CDC* pDC) { return TRUE; }
+
+// The close button: the skin's picture of its state over the board's own picture, which shows
+// through the picture's magenta corners.
+void CResultDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT pItem) {
+  if (pItem == NULL || nIDCtl != IDC_RESULT_CLOSE || pItem->CtlType != ODT_BUTTON) {
+    CDialog::OnDrawItem(nIDCtl, pItem);
+    return;
+  }
+  RECT rc = pItem->rcItem;
+  if (m_bmpBack.GetSafeHandle() != NULL) {
+    RECT rcInBoard = rc;
+    ::MapWindowPoints(pItem->hwndItem, m_hWnd, (LPPOINT)&rcInBoard, 2);
+    HDC hdcBack = ::CreateCompatibleDC(pItem->hDC);
+    HGDIOBJ hOld = ::SelectObject(hdcBack, m_bmpBack.GetSafeHandle());
+    ::BitBlt(pItem->hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcBack,
+             rcInBoard.left, rcInBoard.top, SRCCOPY);
+    ::SelectObject(hdcBack, hOld);
+    ::DeleteDC(hdcBack);
+  }
+  if (!DrawSkinButton(pItem))
+    ::DrawFrameControl(pItem->hDC, &rc, DFC_BUTTON,
+                       DFCS_BUTTONPUSH | ((pItem->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
+}
 
 void CResultDlg::OnPaint() {
   CPaintDC dc(this);

@@ -48,5 +48,6 @@ protected:
   afx_msg void OnCloseButton();
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT pItem);
   DECLARE_MESSAGE_MAP()
 };

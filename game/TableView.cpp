@@ -9,7 +9,7 @@
 #include "framework/GameApp.h"
 #include "framework/GameSkin.h"
 #include "framework/GameSkinLibrary.h"
-#include "skin/TableSkin.h"
+#include "framework/SkinButton.h"
 #include "game/GameHost.h"
 #include "game/GameInfo.h"
 #include "game/GameRequest.h"
@@ -371,36 +371,20 @@ BOOL CTableView::IsCallButtonEnabled(int nSuit) {
          m_btnCall[nSuit].IsWindowEnabled();
 }
 
-// The buttons draw the skin's picture of their state; without one, a plain face with the
-// button's text.
+// The buttons draw the skin's picture of their state over the table (the view hands its
+// composed picture to the skin library); without one, a plain face with the button's text.
 void CTableView::DrawButton(LPDRAWITEMSTRUCT pItem) {
-  int nState = TABLESKIN_STATE_NORMAL;
-  if (pItem->itemState & ODS_DISABLED)
-    nState = TABLESKIN_STATE_DISABLED;
-  else if (pItem->itemState & ODS_SELECTED)
-    nState = TABLESKIN_STATE_PRESSED;
-  HBITMAP hPicture = CSkinLibrary::GetResFromID(TABLESKIN_RES_BUTTON, pItem->CtlID, nState);
+  if (DrawSkinButton(pItem)) return;
   CDC dc;
   dc.Attach(pItem->hDC);
   CRect rc(pItem->rcItem);
-  BITMAP bm;
-  if (hPicture != NULL && ::GetObjectA(hPicture, sizeof(bm), &bm) != 0) {
-    CDC dcMem;
-    dcMem.CreateCompatibleDC(&dc);
-    HGDIOBJ hOld = dcMem.SelectObject((HGDIOBJ)hPicture);
-    ::SetStretchBltMode(dc.GetSafeHdc(), COLORONCOLOR);
-    ::StretchBlt(dc.GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), dcMem.GetSafeHdc(), 0,
-                 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-    dcMem.SelectObject(hOld);
-  } else {
-    ::DrawFrameControl(dc.GetSafeHdc(), &rc, DFC_BUTTON,
-                       DFCS_BUTTONPUSH | ((pItem->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
-    char szText[64];
-    ::GetWindowTextA(pItem->hwndItem, szText, sizeof(szText));
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(::GetSysColor((pItem->itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    ::DrawTextA(dc.GetSafeHdc(), szText, -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  }
+  ::DrawFrameControl(dc.GetSafeHdc(), &rc, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | ((pItem->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
+  char szText[64];
+  ::GetWindowTextA(pItem->hwndItem, szText, sizeof(szText));
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(::GetSysColor((pItem->itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  ::DrawTextA(dc.GetSafeHdc(), szText, -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.Detach();
 }
 

@@ -63,10 +63,13 @@ void CTableView::ClearSelection() {
 
 // ---- the play button --------------------------------------------------------------------------
 
+// The face goes onto the skin's picture of state 2, the one the disabled button shows: a
+// selection that cannot be played ("shao", "duo", a broken "ThrowCenter") keeps the button
+// disabled, and a playable one shows the skin's own "ThrowCenter" of the enabled button.
 void CTableView::PaintPlayButtonFace(int nFace, int nNumber) {
   HBITMAP hFace = nFace == PLAY_FACE_SHAO ? m_hShao : nFace == PLAY_FACE_DUO ? m_hDuo : m_hThrowCenter;
   HBITMAP hTarget = CSkinLibrary::GetResFromID(TABLESKIN_RES_BUTTON, IDC_TABLE_PLAY,
-                                               TABLESKIN_STATE_NORMAL);
+                                               TABLESKIN_STATE_DISABLED);
   BITMAP bm;
   if (hFace == NULL || hTarget == NULL || ::GetObjectA(hFace, sizeof(bm), &bm) == 0) return;
   HDC hdcScreen = ::GetDC(NULL);

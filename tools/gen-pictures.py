@@ -330,6 +330,7 @@ BUTTONS = [  # control id, width, height, caption
     (1056, 79, 25, '请求看牌'), (1057, 54, 25, '分牌'), (1058, 54, 25, '上轮'),
     (1059, 79, 25, '截图'), (1069, 54, 25, '提示'),
     (1001, 44, 26, '规则'), (1002, 44, 26, '设置'), (1003, 44, 26, ''), (1004, 44, 26, '退出'),
+    (1087, 64, 27, '确定'),
 ]
 BTN_STATES = [((120, 130, 120), (170, 175, 170), (200, 205, 200)),   # disabled: face, edge, text
               ((40, 110, 60), (150, 220, 160), (255, 255, 255)),     # normal
@@ -337,14 +338,16 @@ BTN_STATES = [((120, 130, 120), (170, 175, 170), (200, 205, 200)),   # disabled:
               ((25, 80, 40), (120, 180, 130), (255, 255, 255))]      # pressed
 
 
-def make_button_strip(cid, w, h, caption):
+def make_button_strip(cid, w, h, caption, play_face=None):
+    """Four cells: disabled, normal, hot, pressed. The play button's cells carry the play face
+    picture at (12, 5); the client paints its changing face over the disabled cell's."""
     strip = Image.new('RGB', (w * 4, h), MAGENTA)
     for s, (face, edge, text) in enumerate(BTN_STATES):
         big = Image.new('RGB', (w * SS, h * SS), MAGENTA)
         d = ImageDraw.Draw(big)
         d.rounded_rectangle((0, 0, w * SS - 1, h * SS - 1), radius=5 * SS, fill=face, outline=edge, width=SS)
-        if cid != 1048:   # the play button's face is painted by the client at (12, 5)
-            if caption in '♦♣♥♠':
+        if play_face is None:
+            if caption and caption in '♦♣♥♠':  # ('' is in every string)
                 sym, col = SUITS['♦♣♥♠'.index(caption)]
                 d.ellipse((4 * SS, 3 * SS, (w - 4) * SS, (h - 3) * SS), fill=(250, 250, 250))
                 sym(d, 8 * SS, 7 * SS, 13 * SS, col if s else (150, 150, 150))
@@ -356,6 +359,8 @@ def make_button_strip(cid, w, h, caption):
         # the rounded corners stay exactly magenta so the client can key them out
         keyed = Image.new('RGB', (w, h), MAGENTA)
         keyed.paste(cell, (0, 0), rounded_mask(w, h, 5))
+        if play_face is not None:
+            keyed.paste(play_face, (12, 5))
         strip.paste(keyed, (w * s, 0))
     return strip
 
@@ -523,7 +528,9 @@ def gen_skin():
     ini = SKIN_INI
     for cid, w, h, caption in BUTTONS:
         name = 'Button%d.bmp' % cid
-        save_bmp(make_button_strip(cid, w, h, caption), out(*sd, name))
+        # the play button shows the same "ThrowCenter" picture as the skin gives out by name
+        play_face = Image.open(out(*sd, 'ThrowCenter.bmp')).convert('RGB') if cid == 1048 else None
+        save_bmp(make_button_strip(cid, w, h, caption, play_face), out(*sd, name))
         ini += '%d=%s\n' % (cid, name)
     with open(out(*sd, 'skin.ini'), 'wb') as f:
         f.write(ini.replace('\n', '\r\n').encode('gbk'))

@@ -192,7 +192,9 @@ HBITMAP CSkinEngine::GetResFromId(int nKind, int nId, int nState) {
     Log("button %d picture (%s) does not load", nId, strPath.c_str());
     return NULL;
   }
-  HBITMAP hCell = CutCell(hStrip, nState - 1);
+  // cells from the left: disabled, normal, hot, pressed
+  static const int s_anCellOfState[5] = {-1, 1, 0, 2, 3};
+  HBITMAP hCell = CutCell(hStrip, s_anCellOfState[nState]);
   DeleteObject(hStrip);
   if (hCell == NULL) {
     Log("button %d picture (%s) is not a strip of four cells", nId, strPath.c_str());

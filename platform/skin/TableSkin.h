@@ -42,14 +42,17 @@ typedef BOOL(WINAPI* PFN_SKINCONTROLHIDDEN)(HWND hWnd);
 typedef HBITMAP(WINAPI* PFN_SKINPPGETBITMAPRES)(LPCSTR pszName);
 
 // A control's picture by id. nKind 1 = a push button: [ButtonResource] id = a strip of four
-// equal cells side by side, nState 1 disabled, 2 normal, 3 hot (mouse over), 4 pressed.
-// The bitmap is the library's own copy of that cell, compatible with the screen; callers may
-// draw on it (the play button's face is painted into state 2) and the drawing persists.
+// equal cells side by side, from the left disabled, normal, hot (mouse over), pressed; nState 1
+// names the normal cell, 2 the disabled one, 3 the hot one and 4 the pressed one. The bitmap
+// is the library's own copy of that cell, compatible with the screen; callers may draw on it
+// and the drawing persists: the play button's changing face (too few or too many cards
+// selected) is painted into state 2, the picture of the disabled button, since a selection
+// that cannot be played keeps the button disabled.
 // NULL for another kind, a state outside 1-4, a missing key or a picture that does not load.
 typedef HBITMAP(WINAPI* PFN_SKINPPGETRESFROMID)(int nKind, int nId, int nState);
 #define TABLESKIN_RES_BUTTON 1
-#define TABLESKIN_STATE_DISABLED 1
-#define TABLESKIN_STATE_NORMAL 2
+#define TABLESKIN_STATE_NORMAL 1
+#define TABLESKIN_STATE_DISABLED 2
 #define TABLESKIN_STATE_HOT 3
 #define TABLESKIN_STATE_PRESSED 4
 

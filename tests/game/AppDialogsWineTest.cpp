@@ -4,6 +4,7 @@
 // clicks them; nothing waits for a person.
 #include "framework/FrameworkMessages.h"
 #include "CaptionFit.h"
+#include "framework/GameSkinLibrary.h"
 #include "game/ExitAnswerDlg.h"
 #include "game/ExitRequestDlg.h"
 #include "game/GameSetDlg.h"
@@ -14,9 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -283,6 +293,81 @@ TEST_F(AppDialogsTest, ResultBoardButtonClosesAtOnce) {
   ::SendMessageA(hBoard, WM_COMMAND, MAKEWPARAM(IDC_RESULT_CLOSE, BN_CLICKED),
                  (LPARAM)::GetDlgItem(hBoard, IDC_RESULT_CLOSE));
   EXPECT_FALSE(::IsWindow(hBoard));
+}
+
+std::string WinPath(const std::string& strUnix) {
+  std::string s = strUnix;
+  if (!s.empty() && s[0] == '/') s = "Z:" + s;
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+// A window's pixels as the screen shows them (0xRRGGBB, top row first), also written to the
+// build's artifacts folder.
+std::vector<DWORD> CaptureWindow(HWND hWnd, const char* pszArtifact) {
+  RECT rc;
+  ::GetClientRect(hWnd, &rc);
+  int w = rc.right, h = rc.bottom;
+  std::vector<DWORD> px((size_t)w * h);
+  HDC hdcWnd = ::GetDC(hWnd);
+  HDC hdcMem = ::CreateCompatibleDC(hdcWnd);
+  HBITMAP hBmp = ::CreateCompatibleBitmap(hdcWnd, w, h);
+  HGDIOBJ hOld = ::SelectObject(hdcMem, hBmp);
+  ::BitBlt(hdcMem, 0, 0, w, h, hdcWnd, 0, 0, SRCCOPY);
+  ::SelectObject(hdcMem, hOld);
+  BITMAPINFO bi;
+  memset(&bi, 0, sizeof(bi));
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  ::GetDIBits(hdcMem, hBmp, 0, h, px.data(), &bi, DIB_RGB_COLORS);
+  ::DeleteObject(hBmp);
+  ::DeleteDC(hdcMem);
+  ::ReleaseDC(hWnd, hdcWnd);
+  std::vector<BYTE> rgb(px.size() * 3);
+  for (size_t i = 0; i < px.size(); i++) {
+    px[i] &= 0xFFFFFF;
+    rgb[3 * i] = (BYTE)(px[i] >> 16);
+    rgb[3 * i + 1] = (BYTE)(px[i] >> 8);
+    rgb[3 * i + 2] = (BYTE)px[i];
+  }
+  std::string strDir = std::string(VORN_TEST_BINARY_DIR) + "/artifacts";
+  ::CreateDirectoryA(WinPath(strDir).c_str(), NULL);
+  std::string strPath = WinPath(strDir + "/" + pszArtifact);
+  EXPECT_TRUE(stbi_write_png(strPath.c_str(), w, h, 3, rgb.data(), w * 3) != 0);
+  return px;
+}
+
+TEST_F(AppDialogsTest, ResultBoardButtonShowsTheSkinsPictureOverTheBoard) {
+  std::string strSkin = WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/skin.ini");
+  ASSERT_TRUE(CSkinLibrary::Apply(strSkin.c_str()));
+  CResultDlg* pBoard = new CResultDlg();
+  ASSERT_TRUE(pBoard->Create(IDD_RESULT, NULL));
+  HWND hBoard = pBoard->GetSafeHwnd();
+  // on the screen as a whole (the test has no table to centre it on), so every pixel shows
+  ::SetWindowPos(hBoard, NULL, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  pBoard->ShowWindow(SW_SHOW);
+  HWND hButton = ::GetDlgItem(hBoard, IDC_RESULT_CLOSE);
+  ::RedrawWindow(hBoard, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  CaptureWindow(hBoard, "result-board.png");
+  std::vector<DWORD> px = CaptureWindow(hButton, "result-board-button.png");
+  ASSERT_EQ((size_t)64 * 27, px.size());
+  int nWhite = 0, nMagenta = 0;
+  std::vector<DWORD> colours;
+  for (DWORD p : px) {
+    if (((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) > 240 && (p & 0xFF) > 240) nWhite++;
+    if (p == 0xFF00FF) nMagenta++;
+    if (std::find(colours.begin(), colours.end(), p) == colours.end()) colours.push_back(p);
+  }
+  EXPECT_LT(nWhite, (int)px.size() / 4);    // not a white box: the skin's green face
+  EXPECT_EQ(0, nMagenta);                   // the rounded corners show the board
+  EXPECT_GT(colours.size(), 8u);            // a caption is drawn on the face
+  EXPECT_NE(px[0], px[13 * 64 + 32]);       // the corner is not the face
+  pBoard->DestroyWindow();
+  CSkinLibrary::Remove();
 }
 
 TEST_F(AppDialogsTest, SplitterLocksSingleBars) {

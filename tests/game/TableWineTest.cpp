@@ -2,6 +2,7 @@
 // an artifact), masked card drawing, clicks on the own hand and the notification payloads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -539,6 +540,122 @@ TEST_F(TableWine, TheRoundResultGoesToTheBoardWithItsSummary) {
   // The posted ready click finds the ready button hidden and does nothing.
   Pump(50);
   EXPECT_FALSE(Visible(m_pView, IDC_TABLE_READY));
+}
+
+
+// ---- the skinned buttons ---------------------------------------------------------------------
+
+const DWORD kMagenta = 0xFF00FF;            // the skin's key colour, as the capture reads it
+const DWORD kPlayNumber = 0xF8E46B;         // the play button's count, as the capture reads it
+
+// A button's rectangle in the view's client coordinates.
+RECT ButtonRect(CTableView* pView, int nId) {
+  RECT rc;
+  HWND hButton = ::GetDlgItem(pView->GetSafeHwnd(), nId);
+  ::GetWindowRect(hButton, &rc);
+  ::MapWindowPoints(NULL, pView->GetSafeHwnd(), (LPPOINT)&rc, 2);
+  return rc;
+}
+
+int CountPixels(const std::vector<DWORD>& px, const RECT& rc, DWORD dwColour) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; y++)
+    for (int x = rc.left; x < rc.right; x++)
+      if (px[(size_t)y * kWidth + x] == dwColour) n++;
+  return n;
+}
+
+std::vector<DWORD> Crop(const std::vector<DWORD>& px, const RECT& rc) {
+  std::vector<DWORD> out;
+  for (int y = rc.top; y < rc.bottom; y++)
+    for (int x = rc.left; x < rc.right; x++) out.push_back(px[(size_t)y * kWidth + x]);
+  return out;
+}
+
+// Pixels of a colour that is not a shade of grey (channels further apart than a tint).
+int CountColoured(const std::vector<DWORD>& px) {
+  int n = 0;
+  for (DWORD p : px) {
+    int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (p != kMagenta && (abs(r - g) > 40 || abs(g - b) > 40 || abs(r - b) > 40)) n++;
+  }
+  return n;
+}
+
+TEST_F(TableWine, SkinnedButtonsShowTheTableThroughTheKeyColourOfTheirPictures) {
+  Deal();
+  const int anIds[] = {IDC_TABLE_READY,      IDC_TABLE_PLAY,        IDC_TABLE_CALL0,
+                       IDC_TABLE_CALL0 + 1,  IDC_TABLE_CALL0 + 2,   IDC_TABLE_CALL0 + 3,
+                       IDC_TABLE_SCREENSHOT, IDC_TABLE_ASK_TO_SEE,  IDC_TABLE_LAST_TRICK,
+                       IDC_TABLE_POINT_CARDS, IDC_TABLE_HINT};
+  for (int nId : anIds) ::ShowWindow(::GetDlgItem(m_pView->GetSafeHwnd(), nId), SW_SHOW);
+  m_pView->EnableCallButton(1, TRUE);  // the others stay disabled: both looks are drawn
+  m_pView->Redraw();
+  std::vector<DWORD> px = Capture();
+  SaveArtifact(px, "table-buttons.png");
+  for (int nId : anIds) {
+    SCOPED_TRACE(nId);
+    RECT rc = ButtonRect(m_pView, nId);
+    ASSERT_FALSE(::IsRectEmpty(&rc));
+    EXPECT_EQ(0, CountPixels(px, rc, kMagenta));
+    // the corner shows what the table has there, not the button's face
+    DWORD dwCorner = px[(size_t)rc.top * kWidth + rc.left];
+    DWORD dwCentre = px[(size_t)((rc.top + rc.bottom) / 2) * kWidth + rc.left + 2];
+    EXPECT_NE(dwCorner, dwCentre) << std::hex << dwCorner;
+  }
+}
+
+TEST_F(TableWine, ThePlayButtonShowsItsFaceAndCountAlsoWhileDisabled) {
+  Deal();
+  theApp.m_info.SetStatus(0x100);
+  m_pView->GetSeatPanel()->MoveClock(3);
+  int anLead[LAYOUT_SLOTS];
+  ClearCardList(anLead);
+  for (int i = 0; i < 4; i++) anLead[i] = Card(0, 3 + i, 3);
+  Layout().SetLeadCards(anLead, LAYOUT_SLOTS);
+  m_pView->ShowPlayButton(TRUE);
+  HWND hPlay = ::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_PLAY);
+  ASSERT_TRUE(::IsWindowVisible(hPlay));
+  RECT rc = ButtonRect(m_pView, IDC_TABLE_PLAY);
+  RECT rcFace = {rc.left + 12, rc.top + 5, rc.left + 12 + 56, rc.top + 5 + 20};
+  struct Row {
+    const char* pszWhat;
+    BOOL bLeading;
+    int nSelected;
+    BOOL bEnabled;
+    int nCount;  // 0: "ThrowCenter" without a count
+  } rows[] = {
+      {"shao 2", FALSE, 2, FALSE, 2},
+      {"duo 1", FALSE, 5, FALSE, 1},
+      {"a lead of one card", TRUE, 1, TRUE, 0},
+  };
+  std::vector<std::vector<DWORD>> faces;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pszWhat);
+    m_pView->GetSeatPanel()->SetLeading(r.bLeading);
+    Layout().SelectAll(3, FALSE);
+    int nSlot = Layout().GetFirstCardSlot(3);
+    for (int k = 0; k < r.nSelected; k++) Layout().SetSelected(3, nSlot + k, TRUE);
+    ::EnableWindow(hPlay, m_pView->UpdatePlayButton());
+    EXPECT_EQ(r.bEnabled, ::IsWindowEnabled(hPlay));
+    ::RedrawWindow(hPlay, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    std::vector<DWORD> px = Capture();
+    std::string strName = std::string("table-play-") + r.pszWhat + ".png";
+    for (char& c : strName)
+      if (c == ' ') c = '-';
+    SaveArtifact(px, strName.c_str());
+    EXPECT_EQ(0, CountPixels(px, rc, kMagenta));
+    std::vector<DWORD> face = Crop(px, rcFace);
+    // the face picture is on screen (the skin's faces are coloured on a dark green plate)
+    EXPECT_GT(CountColoured(face), 200);
+    if (r.nCount > 0)
+      EXPECT_GT(CountPixels(px, rcFace, kPlayNumber), 4);
+    else
+      EXPECT_EQ(0, CountPixels(px, rcFace, kPlayNumber));
+    faces.push_back(face);
+  }
+  EXPECT_TRUE(faces[0] != faces[1]);  // "shao" with 2 is not "duo" with 1
+  EXPECT_TRUE(faces[0] != faces[2]);
 }
 
 }  // namespace

@@ -86,6 +86,27 @@ TEST(ShippedSkin, EveryNamedPictureLoadsThroughTheLibraryAtItsSize) {
   EXPECT_EQ(30, szPlay.cy);
   EXPECT_GE(szPlay.cx, 12 + 56);
   EXPECT_GE(szPlay.cy, 5 + 20);
+  // the enabled play button shows the skin's "ThrowCenter" at (12, 5); the client paints the
+  // changing face of the disabled button over the same place of the disabled cell
+  HBITMAP hThrow = pGet("ThrowCenter");
+  HDC hdcThrow = CreateCompatibleDC(NULL), hdcPlay = CreateCompatibleDC(NULL);
+  HGDIOBJ hOldThrow = SelectObject(hdcThrow, hThrow);
+  for (int nState : {TABLESKIN_STATE_NORMAL, TABLESKIN_STATE_PRESSED}) {
+    HGDIOBJ hOldPlay = SelectObject(hdcPlay, pGetRes(1, 1048, nState));
+    int nDiffer = 0;
+    for (int y = 0; y < 20; y++)
+      for (int x = 0; x < 56; x++)
+        if (GetPixel(hdcThrow, x, y) != GetPixel(hdcPlay, 12 + x, 5 + y)) nDiffer++;
+    EXPECT_EQ(0, nDiffer) << "state " << nState;
+    SelectObject(hdcPlay, hOldPlay);
+  }
+  SelectObject(hdcThrow, hOldThrow);
+  DeleteDC(hdcThrow);
+  // the operation pane's spare button has no caption: a plain face, nothing drawn on it
+  HGDIOBJ hOldSpare = SelectObject(hdcPlay, pGetRes(1, 1003, TABLESKIN_STATE_NORMAL));
+  EXPECT_EQ(GetPixel(hdcPlay, 6, 13), GetPixel(hdcPlay, 22, 13));
+  SelectObject(hdcPlay, hOldSpare);
+  DeleteDC(hdcPlay);
 
   // every picture key of the ini is one of the above (nothing unnamed ships unchecked)
   char szKeys[4096];
@@ -100,7 +121,8 @@ TEST(ShippedSkin, EveryNamedPictureLoadsThroughTheLibraryAtItsSize) {
   // the buttons the project draws: four equal cells per strip, at the sizes the table places them
   const int buttons[][3] = {{1046, 95, 35}, {1048, 80, 30}, {1051, 28, 27}, {1052, 28, 27}, {1053, 28, 27},
                             {1054, 28, 27}, {1056, 79, 25}, {1057, 54, 25}, {1058, 54, 25}, {1059, 79, 25},
-                            {1069, 54, 25}, {1001, 44, 26}, {1002, 44, 26}, {1003, 44, 26}, {1004, 44, 26}};
+                            {1069, 54, 25}, {1001, 44, 26}, {1002, 44, 26}, {1003, 44, 26}, {1004, 44, 26},
+                            {1087, 64, 27}};
   for (auto& b : buttons) {
     for (int nState = 1; nState <= 4; ++nState) {
       SIZE sz = BitmapSize(pGetRes(1, b[0], nState));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +26,8 @@ struct SkinLib {
 };
 
 // A 24-bit BMP file of one colour.
-void WriteBmp(const std::string& strPath, int cx, int cy, COLORREF cr) {
+// A picture of equal vertical bands, from the left, one per colour.
+void WriteBands(const std::string& strPath, int cx, int cy, const std::vector<COLORREF>& bands) {
   int nStride = (cx * 3 + 3) & ~3;
   BITMAPFILEHEADER bf = {};
   BITMAPINFOHEADER bi = {};
@@ -43,12 +45,17 @@ void WriteBmp(const std::string& strPath, int cx, int cy, COLORREF cr) {
   fwrite(&bi, sizeof(bi), 1, f);
   std::string row(nStride, '\0');
   for (int x = 0; x < cx; ++x) {
+    COLORREF cr = bands[x * bands.size() / cx];
     row[x * 3] = (char)GetBValue(cr);
     row[x * 3 + 1] = (char)GetGValue(cr);
     row[x * 3 + 2] = (char)GetRValue(cr);
   }
   for (int y = 0; y < cy; ++y) fwrite(row.data(), 1, nStride, f);
   fclose(f);
+}
+
+void WriteBmp(const std::string& strPath, int cx, int cy, COLORREF cr) {
+  WriteBands(strPath, cx, cy, std::vector<COLORREF>(1, cr));
 }
 
 COLORREF PixelOf(HBITMAP h, int x, int y) {
@@ -89,6 +96,8 @@ protected:
     WriteBmp(s_strRoot + "outside.bmp", 8, 8, RGB(1, 2, 3));
     WriteBmp(s_strRoot + "skinA\\button.bmp", 320, 30, RGB(0, 0, 200));
     WriteBmp(s_strRoot + "skinA\\odd.bmp", 30, 30, RGB(0, 0, 200));
+    WriteBands(s_strRoot + "skinA\\states.bmp", 160, 20,
+               {RGB(100, 100, 100), RGB(0, 160, 0), RGB(0, 220, 0), RGB(0, 60, 0)});
     WriteBmp(s_strRoot + "skinB\\cloth.bmp", 32, 32, RGB(0, 0, 100));
     WriteIni("skinA", "TableCloth", "  cloth.bmp  ");
     WriteIni("skinA", "bmpHZhuang", "plate.bmp");
@@ -97,12 +106,13 @@ protected:
     WriteIni("skinA", "Missing", "nothere.bmp");
     WritePrivateProfileStringA("ButtonResource", "1048", "button.bmp", (s_strRoot + "skinA\\skin.ini").c_str());
     WritePrivateProfileStringA("ButtonResource", "1049", "odd.bmp", (s_strRoot + "skinA\\skin.ini").c_str());
+    WritePrivateProfileStringA("ButtonResource", "1087", "states.bmp", (s_strRoot + "skinA\\skin.ini").c_str());
     WriteIni("skinB", "TableCloth", "cloth.bmp");
   }
 
   static void TearDownTestSuite() {
     const char* files[] = {"skinA\\cloth.bmp", "skinA\\plate.bmp", "skinA\\button.bmp", "skinA\\odd.bmp",
-                           "skinA\\skin.ini",  "skinB\\cloth.bmp", "skinB\\skin.ini",   "outside.bmp"};
+                           "skinA\\states.bmp", "skinA\\skin.ini",  "skinB\\cloth.bmp", "skinB\\skin.ini",   "outside.bmp"};
     for (const char* pszFile : files) DeleteFileA((s_strRoot + pszFile).c_str());
     RemoveDirectoryA((s_strRoot + "skinA").c_str());
     RemoveDirectoryA((s_strRoot + "skinB").c_str());
@@ -198,6 +208,27 @@ TEST_F(TableSkinTest, ButtonCellsAreCutFromTheStripAndKeepWhatIsDrawnOnThem) {
   EXPECT_EQ(RGB(0, 0, 200), PixelOf(hPressed, 20, 10));
   int bad[][3] = {{2, 1048, 2}, {1, 1048, 0}, {1, 1048, 5}, {1, 9999, 2}, {1, 1049, 2}};
   for (auto& b : bad) EXPECT_TRUE(s_lib.pGetRes(b[0], b[1], b[2]) == NULL) << b[0] << "," << b[1] << "," << b[2];
+}
+
+TEST_F(TableSkinTest, ButtonStatesNameTheirCellsOfTheStrip) {
+  // The strip's cells from the left: disabled, normal, hot, pressed; state 2 is the picture the
+  // disabled button shows (the one the play button's face is painted on).
+  ASSERT_TRUE(s_lib.pApply(Ini("skinA").c_str(), 1));
+  struct Row {
+    int nState;
+    COLORREF cr;
+  } rows[] = {{TABLESKIN_STATE_NORMAL, RGB(0, 160, 0)},
+              {TABLESKIN_STATE_DISABLED, RGB(100, 100, 100)},
+              {TABLESKIN_STATE_HOT, RGB(0, 220, 0)},
+              {TABLESKIN_STATE_PRESSED, RGB(0, 60, 0)}};
+  EXPECT_EQ(2, TABLESKIN_STATE_DISABLED);
+  for (const Row& r : rows) {
+    HBITMAP hCell = s_lib.pGetRes(1, 1087, r.nState);
+    ASSERT_TRUE(hCell != NULL) << r.nState;
+    EXPECT_EQ(40, BitmapSize(hCell).cx) << r.nState;
+    EXPECT_EQ(r.cr, PixelOf(hCell, 0, 10)) << r.nState;
+    EXPECT_EQ(r.cr, PixelOf(hCell, 39, 10)) << r.nState;
+  }
 }
 
 TEST_F(TableSkinTest, SwitchKeepsEarlierPicturesUntilRemoved) {
