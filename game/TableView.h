@@ -134,6 +134,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   CButton* GetButton(int nId);
   void PlaceButtons();
   void HideButton(CButton& button);
+  void ShowReadyButton();
   void PaintPlayButtonFace(int nFace, int nNumber);
   void DrawButton(LPDRAWITEMSTRUCT pItem);
   // Painting helpers (TableViewPaint.cpp).

@@ -175,6 +175,7 @@ class TableWine : public ::testing::Test {
     for (int i = 0; i < 54; i++) st.anHand[i] = 4 * i;  // four suits, ranks spread
     theApp.m_info.SetRoundRunning(FALSE);
     thePanes.m_anCards.clear();
+    thePanes.m_nResults = 0;
     m_hParent = ::CreateWindowExA(0, "VornTableTestParent", "table", WS_POPUP | WS_VISIBLE |
                                   WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, NULL, NULL,
                                   ::GetModuleHandle(NULL), NULL);
@@ -496,6 +497,45 @@ TEST_F(TableWine, WaitingFramesCycleUntilTheAnimationStops) {
   m_pView->ShowWaiting(FALSE);
   m_pView->SendMessage(WM_TIMER, TIMER_WAITING, 0);
   EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
+}
+
+// After a round's result the server clears the ready marks, and the handler of that notice
+// starts the waiting animation while no round runs. Whatever goes on next at a full table, the
+// animation must be gone: the ready button shown when the result board closes, a random seating,
+// or the next round's start with its deal.
+TEST_F(TableWine, TheWaitingAnimationAfterAResultEndsWhenPlayGoesOn) {
+  struct Case {
+    const char* pszAfter;
+    void (*pfnAfter)(CTableView* pView);
+  } aCases[] = {
+      {"the ready button shown", [](CTableView* pView) { pView->PrepareNextRound(2, 5); }},
+      {"a random seating", [](CTableView* pView) { pView->OnRandomSeated(); }},
+      {"the next round's start", [](CTableView* pView) {
+         theApp.m_info.SetRoundRunning(TRUE);
+         pView->OnRoundStart(nullptr, 0);
+       }},
+      {"the ready button, then the round's start", [](CTableView* pView) {
+         pView->PrepareNextRound(2, 5);
+         theApp.m_info.SetRoundRunning(TRUE);
+         pView->OnRoundStart(nullptr, 0);
+       }},
+  };
+  for (const Case& c : aCases) {
+    SCOPED_TRACE(c.pszAfter);
+    Deal();
+    std::vector<BYTE> ab(sizeof(GameResultRecord), 0);
+    theApp.m_info.SetRoundRunning(FALSE);
+    m_pView->OnGameResult(ab.data(), (int)ab.size());
+    Layout().SetHandPresent(3, FALSE);
+    // The ready marks cleared with no round running, as the notification handler does it.
+    m_pView->ClearReadyMarks();
+    m_pView->ShowWaiting(TRUE);
+    ASSERT_TRUE(m_pView->m_wait.m_bWaiting);
+    c.pfnAfter(m_pView);
+    EXPECT_FALSE(m_pView->m_wait.m_bWaiting);
+    EXPECT_EQ(0, m_pView->m_wait.m_nWaitTimer);
+    EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
+  }
 }
 
 TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
