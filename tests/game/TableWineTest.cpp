@@ -554,6 +554,28 @@ TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
   ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
 }
 
+// An owner-drawn button reports a quick second click as a double click; the table takes it
+// as a click, so the second of two quick clicks on the screenshot button saves a picture too.
+TEST_F(TableWine, AQuickSecondClickOnAButtonIsAClick) {
+  CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
+  WIN32_FIND_DATAA fd;
+  HANDLE hFind;
+  while ((hFind = ::FindFirstFileA(strPattern, &fd)) != INVALID_HANDLE_VALUE) {
+    ::FindClose(hFind);
+    ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+  }
+  HWND hButton = ::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_SCREENSHOT);
+  ASSERT_TRUE(hButton != NULL);
+  ASSERT_TRUE(::GetWindowLongA(hButton, GWL_STYLE) & BS_OWNERDRAW);
+  ::SendMessageA(hButton, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageA(hButton, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  Pump(50);
+  hFind = ::FindFirstFileA(strPattern, &fd);
+  ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
+  ::FindClose(hFind);
+  ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+}
+
 TEST_F(TableWine, TheRoundResultGoesToTheBoardWithItsSummary) {
   Deal();
   std::vector<BYTE> ab(sizeof(GameResultRecord), 0);
