@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CIconButton, CButton)
   ON_WM_ACTIVATE()
   ON_WM_MOUSEMOVE()
   ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+  ON_MESSAGE(WM_LBUTTONDBLCLK, OnSecondClick)
   ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
@@ -250,6 +251,14 @@ void CIconButton::PreSubclassWindow()
   }
   ModifyStyle(0x1F, BS_OWNERDRAW, SWP_FRAMECHANGED);
   CButton::PreSubclassWindow();
+}
+
+// A double click that did not pass PreTranslateMessage (a message loop of a blocking call
+// dispatched it): an owner-drawn button would report it as BN_DOUBLECLICKED, which nobody takes
+// for a click. The button presses as for any click.
+LRESULT CIconButton::OnSecondClick(WPARAM wParam, LPARAM lParam)
+{
+  return DefWindowProc(WM_LBUTTONDOWN, wParam, lParam);
 }
 
 BOOL CIconButton::PreTranslateMessage(MSG* pMsg)

@@ -84,6 +84,7 @@ protected:
   afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSecondClick(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnClicked();
   DECLARE_MESSAGE_MAP()
 };

@@ -91,7 +91,10 @@ void CGameNotifyHandler::OnScoresChanged(const BYTE* pData, int nLength) {
     pRecord->nScore = entry.nScore;
     pRecord->nSilver = entry.nSilver;
     pRecord->nLevel = entry.nLevel;
-    CopyField(pRecord->szLevelTitle, sizeof(pRecord->szLevelTitle), entry.szLevelTitle);
+    // An entry without a title keeps the room's title of the level in the list.
+    CString strTitle = entry.szLevelTitle[0] != '\0' ? CString(entry.szLevelTitle)
+                                                     : pApp->GetLevelTitle(entry.nLevel);
+    CopyField(pRecord->szLevelTitle, sizeof(pRecord->szLevelTitle), strTitle);
   }
   PlayerPaneScoresChanged(MainFrame(), pData, nLength);
 }

@@ -214,14 +214,15 @@ void CGamePlayerView::OnGameResult(const GameResultRecord* pResult)
     int nOwnChair = pApp->GetChair();
     SeatRecord* pSeat = pApp->GetSeat(nOwnChair);
     if (pSeat == NULL || nOwnChair >= nChairs) return;
-    ApplyResultToSeat(*pSeat, *pResult, nOwnChair);
+    ApplyResultToSeat(*pSeat, *pResult, nOwnChair,
+                      pApp->GetLevelTitle(pResult->anNewPlayerLevel[nOwnChair]));
     RefreshRow(FindRow(pApp->GetUserId()), *pSeat);
     return;
   }
   for (int i = 0; i < nChairs; ++i) {
     SeatRecord* pSeat = pApp->GetSeat(i);
     if (pSeat == NULL) continue;
-    ApplyResultToSeat(*pSeat, *pResult, i);
+    ApplyResultToSeat(*pSeat, *pResult, i, pApp->GetLevelTitle(pResult->anNewPlayerLevel[i]));
     // Found by user id: an empty chair in front does not shift the rows onto other players.
     if (pSeat->nUserId != 0) RefreshRow(FindRow(pSeat->nUserId), *pSeat);
   }

@@ -53,12 +53,14 @@ int ResultChairCount(const GameResultRecord& result)
   return result.nChairs < SEAT_COUNT ? result.nChairs : SEAT_COUNT;
 }
 
-void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nChair)
+void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nChair,
+                       LPCSTR pszListedTitle)
 {
   if (nChair < 0 || nChair >= SEAT_COUNT) return;
   seat.nLevel = result.anNewPlayerLevel[nChair];
   memset(seat.szLevelTitle, 0, sizeof(seat.szLevelTitle));
   CString strTitle = FieldText(result.aszTitle[nChair], sizeof(result.aszTitle[nChair]));
+  if (strTitle.IsEmpty() && pszListedTitle != NULL) strTitle = pszListedTitle;
   int nCut = AfxGbkCutLength(strTitle, strTitle.GetLength(), (int)sizeof(seat.szLevelTitle) - 1);
   memcpy(seat.szLevelTitle, (LPCSTR)strTitle, nCut);
   seat.nScore = result.anScoreBefore[nChair] + result.anScoreChange[nChair];

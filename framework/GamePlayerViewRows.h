@@ -73,8 +73,11 @@ PlayerRowCells MakePlayerRowCells(CSeatTable& seats, const SeatRecord& record, B
 
 // The chairs a round result covers: nChairs, at most eight, none for 0 or less.
 int ResultChairCount(const GameResultRecord& result);
-// Chair i's level, level title, score and silver after the round.
-void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nChair);
+// Chair i's level, level title, score and silver after the round. A result that carries no
+// title for the chair (the server attaches none) gives the room's title of the new level,
+// pszListedTitle, so the level column is not emptied.
+void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nChair,
+                       LPCSTR pszListedTitle);
 
 // The user ids of a score list (211030), at most eight and only whole entries inside the
 // payload; answers how many were read.

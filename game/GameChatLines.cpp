@@ -99,6 +99,21 @@ BOOL IsLocalFileLink(LPCSTR pszText)
   return TRUE;
 }
 
+// A screenshot's name: one plain name ending in ".jpg", nothing that a shell or a path would
+// read as more than a name.
+static BOOL IsScreenshotName(const CString& strName)
+{
+  if (strName.GetLength() <= 4 || strName.Right(4).CompareNoCase(".jpg") != 0 ||
+      strName.Find("..") >= 0)
+    return FALSE;
+  for (int i = 0; i < strName.GetLength(); i++) {
+    unsigned char c = (unsigned char)strName[i];
+    if (c < 0x20 || strchr("\\/:*?\"<>|&^%", c) != NULL)
+      return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL IsFileLinkInFolder(LPCSTR pszLink, LPCSTR pszFolder)
 {
   if (!IsLocalFileLink(pszLink) || !pszFolder || !pszFolder[0])
@@ -109,11 +124,12 @@ BOOL IsFileLinkInFolder(LPCSTR pszLink, LPCSTR pszFolder)
   strFolder.Replace('/', '\\');
   if (strFolder.Right(1) != "\\")
     strFolder += "\\";
-  if (strPath.GetLength() <= strFolder.GetLength())
+  if (strPath.GetLength() < strFolder.GetLength() ||
+      strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0)
     return FALSE;
-  if (strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0)
-    return FALSE;
-  return strPath.Find("..") < 0;
+  // The folder itself (the screenshot line's link) or a screenshot directly in it.
+  CString strName = strPath.Mid(strFolder.GetLength());
+  return strName.IsEmpty() || IsScreenshotName(strName);
 }
 
 static void PutInt(BYTE* p, int nOffset, int nValue)

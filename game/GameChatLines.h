@@ -34,10 +34,11 @@ BOOL StripEmptyTags(LPCSTR pszText, char* pszOut, int nOutSize);
 // "file:///" in any case.
 BOOL IsLocalFileLink(LPCSTR pszText);
 
-// A local file link may be opened only when it names a file inside pszFolder (the program's
-// temp folder, where the screenshots lie): after "file:///", with '/' read as '\\', the path
-// must begin with the folder (compared without regard to case) and hold no ".." step. A
-// link from a notice cannot so start a program elsewhere on the disk.
+// A local file link may be opened only when it names pszFolder itself (the program's temp
+// folder, where the screenshots lie, as the screenshot line links it) or a ".jpg" file directly
+// in it: after "file:///", with '/' read as '\\', the path must begin with the folder (compared
+// without regard to case) and the rest be empty or one plain name without "..", separators or
+// shell characters. A link from a notice cannot so start a program anywhere on the disk.
 BOOL IsFileLinkInFolder(LPCSTR pszLink, LPCSTR pszFolder);
 
 // The 128-byte chat record of the own chat bubble: user id at 0, chair at 12, the stripped

@@ -57,9 +57,12 @@ void CGameNotify::OnScoresChanged(const BYTE* pData, int nLength) {
 }
 
 void CGameNotify::OnPlayerReady(const BYTE* pData, int nLength) {
-  if (!ApplyPlayerReady(*App()->GetGameInfo(), pData, nLength, NULL, NULL))
+  int nUserId = 0, nChair = -1;
+  if (!ApplyPlayerReady(*App()->GetGameInfo(), pData, nLength, &nUserId, &nChair))
     return;
-  ChatReadyLine(pData, nLength);
+  // The own click announces its ready at once; the server's notice of it adds no second line.
+  if (TableAnnounceReady(nChair, nUserId))
+    ChatReadyLine(pData, nLength);
   TableOnPlayerReady(pData, nLength);
 }
 

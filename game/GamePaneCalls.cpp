@@ -86,6 +86,10 @@ void FocusChatInput(CWnd* pChatPane) {
 // ---- the table view and its seat panel ----
 
 void TableOnPlayerReady(const BYTE* p, int n) { if (CTableView* t = Table()) t->OnPlayerReady(p, n); }
+BOOL TableAnnounceReady(int nChair, int nUserId) {
+  CTableView* t = Table();
+  return t == NULL || t->m_ready.Announce(nChair, nUserId);
+}
 void TableOnRoundStart(const BYTE* p, int n) { if (CTableView* t = Table()) t->OnRoundStart(p, n); }
 void TableOnGameResult(const BYTE* p, int n) { if (CTableView* t = Table()) t->OnGameResult(p, n); }
 void TableOnTrickWon(const BYTE* p, int n) { if (CTableView* t = Table()) t->OnTrickWon(p, n); }

@@ -31,6 +31,8 @@ void FocusChatInput(CWnd* pChatPane);
 
 // ---- the table view and its seat panel ----
 void TableOnPlayerReady(const BYTE* p, int n);
+// TRUE the first time since the round start that the chair's user is announced ready.
+BOOL TableAnnounceReady(int nChair, int nUserId);
 void TableOnRoundStart(const BYTE* p, int n);
 void TableOnGameResult(const BYTE* p, int n);
 void TableOnTrickWon(const BYTE* p, int n);

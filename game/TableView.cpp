@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CTableView, CGameTableView)
   ON_COMMAND(IDC_TABLE_LAST_TRICK, OnLastTrickButton)
   ON_COMMAND(IDC_TABLE_SCREENSHOT, SaveScreenshot)
   ON_COMMAND(IDC_TABLE_HINT, OnHintButton)
+  ON_CONTROL_RANGE(BN_DOUBLECLICKED, IDC_TABLE_READY, IDC_TABLE_HINT, OnButtonDoubleClicked)
 END_MESSAGE_MAP()
 
 CTableView::CTableView()
@@ -264,6 +265,14 @@ void CTableView::LoadSkin() {
 }
 
 // ---- buttons ---------------------------------------------------------------------------------
+
+// The table's buttons are owner-drawn, and such a button reports a quick second click as a
+// double click instead of a click: it is handled as the click it is.
+void CTableView::OnButtonDoubleClicked(UINT nId) {
+  CButton* pButton = GetButton((int)nId);
+  if (pButton != nullptr && pButton->GetSafeHwnd() != NULL)
+    SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)pButton->GetSafeHwnd());
+}
 
 CButton* CTableView::GetButton(int nId) {
   switch (nId) {

@@ -134,6 +134,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   CButton* GetButton(int nId);
   void PlaceButtons();
   void HideButton(CButton& button);
+  void ShowReadyButton();
   void PaintPlayButtonFace(int nFace, int nNumber);
   void DrawButton(LPDRAWITEMSTRUCT pItem);
   // Painting helpers (TableViewPaint.cpp).
@@ -172,6 +173,7 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   afx_msg void OnLastTrickButton();
   afx_msg void SaveScreenshot();
   afx_msg void OnHintButton();
+  afx_msg void OnButtonDoubleClicked(UINT nId);
   DECLARE_MESSAGE_MAP()
 
   CButton m_btnCall[4];

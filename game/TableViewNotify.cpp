@@ -57,6 +57,8 @@ void CTableView::OnPlayerReady(const BYTE* pData, int nLength) {
 }
 
 void CTableView::OnRoundStart(const BYTE* pData, int nLength) {
+  // The table is full and play goes on: no more waiting for players.
+  ShowWaiting(FALSE);
   HideButton(m_btnReady);
   if (IsLookOn()) {
     HideButton(m_btnAskToSee);
@@ -291,8 +293,7 @@ LRESULT CTableView::OnGameEntered(WPARAM wParam, LPARAM lParam) {
       if (pApp != nullptr && pApp->IsAutoMatchRoom() && !pApp->IsRelaunched()) {
         ShowWaiting(TRUE);
       } else {
-        ShowWaiting(FALSE);
-        m_btnReady.ShowWindow(SW_SHOW);
+        ShowReadyButton();
       }
     } else if (GetRequest() != nullptr) {
       GetRequest()->QueryConnections();
@@ -321,6 +322,12 @@ void CTableView::ShowChatBubble(const BYTE* pData, int nLength) {
   InvalidateBubble(nPos);
 }
 
+// The ready button takes the place of the waiting animation.
+void CTableView::ShowReadyButton() {
+  ShowWaiting(FALSE);
+  m_btnReady.ShowWindow(SW_SHOW);
+}
+
 void CTableView::ClearReadyMarks() {
   m_ready.ClearMarks();
   Redraw();
@@ -342,7 +349,7 @@ void CTableView::PrepareNextRound(int nBanker, int nLevel) {
   pInfo->SetStatus(0);
   pInfo->SetBanker(nBanker);
   Redraw();
-  if (!IsLookOn()) m_btnReady.ShowWindow(SW_SHOW);
+  if (!IsLookOn()) ShowReadyButton();
   HideButton(m_btnScreenshot);
   if (IsLookOn()) HideButton(m_btnAskToSee);
   m_bPassPending = m_bShowingPointCards = m_bShowingLastTrick = FALSE;

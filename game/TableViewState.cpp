@@ -104,6 +104,7 @@ ClockTick TickClock(BOOL bCounting, int& nSeconds, BOOL bTickSound, int nClockPo
 void CReadyMarks::Reset() {
   m_nReadyCount = 0;
   m_dwCountedChairs = 0;
+  for (int i = 0; i < 4; i++) m_anAnnouncedUser[i] = 0;
   ClearMarks();
 }
 
@@ -122,6 +123,13 @@ BOOL CReadyMarks::Record(int nPos, int nChair) {
   m_anReadyChair[nPos] = nChair;
   m_nReadyCount++;
   m_dwCountedChairs |= dwBit;
+  return TRUE;
+}
+
+BOOL CReadyMarks::Announce(int nChair, int nUserId) {
+  if (nChair < 0 || nChair > 3) return TRUE;
+  if (m_anAnnouncedUser[nChair] == nUserId && nUserId != 0) return FALSE;
+  m_anAnnouncedUser[nChair] = nUserId;
   return TRUE;
 }
 

@@ -82,10 +82,14 @@ class CReadyMarks {
   // chair counts once between two round starts (its own click and the server's notice of it
   // are one ready).
   BOOL Record(int nPos, int nChair);
+  // A ready announced for the user in the chair: TRUE the first time since the round start,
+  // FALSE for a repeat (the server's notice of the own click, which the click announced).
+  BOOL Announce(int nChair, int nUserId);
   int GetCount() const { return m_nReadyCount; }
   int m_nReadyCount;
   int m_anReadyChair[4];
   DWORD m_dwCountedChairs;  // bit c: chair c is counted
+  int m_anAnnouncedUser[4];  // by chair: the user whose ready was announced, 0 = none
 };
 
 // The chat bubbles shown, by screen position.

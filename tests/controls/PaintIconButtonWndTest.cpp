@@ -137,6 +137,19 @@ TEST_F(PaintIconButtonWnd, DoubleClickCountsAsTwoClicks)
   EXPECT_EQ(m_cell.m_hWnd, ::GetFocus());  // a click takes the focus
 }
 
+// The same quick pair of clicks dispatched without the thread's PreTranslateMessage, as the
+// message loop of a blocking request does: still two clicks.
+TEST_F(PaintIconButtonWnd, DoubleClickOutsideTheMainLoopCountsAsTwoClicks)
+{
+  const LPARAM lp = MAKELPARAM(12, 12);
+  m_cell.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lp);
+  m_cell.SendMessage(WM_LBUTTONUP, 0, lp);
+  m_cell.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lp);
+  m_cell.SendMessage(WM_LBUTTONUP, 0, lp);
+  PaintPumpFor(50);
+  EXPECT_EQ(2, m_parent.m_nClicks);
+}
+
 TEST_F(PaintIconButtonWnd, DisablingMovesTheFocusOn)
 {
   m_cell.SetFocus();

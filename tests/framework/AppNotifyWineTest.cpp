@@ -213,6 +213,13 @@ TEST_F(AppNotify, ScoresReachTheRecordsOfKnownPlayers) {
   EXPECT_EQ(p->nSilver, 5000);
   EXPECT_EQ(p->nLevel, 7);
   EXPECT_EQ(std::string(p->szLevelTitle), "一个很长很长的");  // 14 bytes, whole characters
+  // An entry without a title: the room's title of the entry's level, not an empty column.
+  theApp.GetSeatTable().SetLevelTitle(8, "将军");
+  PutInt(v, 36, 8);
+  memset(&v[40], 0, 32);
+  Dispatch(NOTIFY_SCORES_CHANGED, v);
+  EXPECT_EQ(p->nLevel, 8);
+  EXPECT_EQ(std::string(p->szLevelTitle), "将军");
 }
 
 TEST_F(AppNotify, TheServersEndOfTheTableStopsAutoCloseAndDisconnects) {

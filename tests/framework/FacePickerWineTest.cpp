@@ -319,4 +319,32 @@ TEST_F(FacePickerWine, ShippedFacesWithTheirRemarks) {
   EXPECT_EQ("大笑", CellTip(*m_picker.FindCell(2)));
 }
 
+// The shipped pictures are 256-colour files. Hovered, a cell's back turns black around the
+// face, and the face itself stays as it was drawn on white.
+TEST_F(FacePickerWine, AHoveredShippedFaceKeepsItsPicture) {
+  const char* pszSource = getenv("VORN_SOURCE_DIR");
+  ASSERT_NE(nullptr, pszSource);
+  std::string strFolder = std::string("Z:") + pszSource + "/share/Image/face/";
+  std::replace(strFolder.begin(), strFolder.end(), '/', '\\');
+  CreatePicker(strFolder.c_str());
+  CIconButton* pCell = m_picker.FindCell(1);
+  ASSERT_NE(nullptr, pCell);
+  pCell->UpdateWindow();
+  Pump(80);
+  COLORREF crFace = ScreenPixel(pCell->m_hWnd, 12, 12);  // picture pixel (10, 10): yellow
+  EXPECT_GT(GetRValue(crFace), 200);
+  EXPECT_LT(GetBValue(crFace), 100);
+  EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(pCell->m_hWnd, 1, 1));
+  POINT pt = {12, 12};
+  pCell->ClientToScreen(&pt);
+  ::SetCursorPos(pt.x, pt.y);
+  pCell->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
+  pCell->UpdateWindow();
+  Pump(80);
+  EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 1, 1));
+  EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 2, 2));  // the picture's white corner
+  EXPECT_EQ(crFace, ScreenPixel(pCell->m_hWnd, 12, 12));
+  ::SetCursorPos(0, 0);
+}
+
 }  // namespace

@@ -86,6 +86,30 @@ TEST(PlayerRows, CellsOfPlayersAndLookersOn) {
   EXPECT_STREQ("坐着", (LPCSTR)MakePlayerRowCells(seats, watcher, TRUE).strWatching);
 }
 
+// A result that carries no level title (the server attached none) must not empty the level
+// column: the room's title of the new level takes its place.
+TEST(PlayerRows, AResultWithoutATitleKeepsTheRoomsTitleOfTheNewLevel) {
+  struct { const char* pszSent; const char* pszListed; const char* pszShown; } aCases[] = {
+      {"校尉", "士兵", "校尉"},  // the result's own title holds
+      {"", "士兵", "士兵"},
+      {"", "", ""},              // the room has none either
+      {"", nullptr, ""},
+  };
+  for (auto& c : aCases) {
+    SCOPED_TRACE(std::string(c.pszSent) + "/" + (c.pszListed ? c.pszListed : "null"));
+    GameResultRecord result;
+    memset(&result, 0, sizeof(result));
+    result.nChairs = 4;
+    result.anNewPlayerLevel[2] = 4;
+    strcpy(result.aszTitle[2], c.pszSent);
+    SeatRecord seat = Record(3, 2, "x");
+    strcpy(seat.szLevelTitle, "旧称号");
+    ApplyResultToSeat(seat, result, 2, c.pszListed);
+    EXPECT_EQ(4, seat.nLevel);
+    EXPECT_STREQ(c.pszShown, seat.szLevelTitle);
+  }
+}
+
 TEST(PlayerRows, RoundResultUpdatesLevelTitleScoreAndSilver) {
   GameResultRecord result;
   memset(&result, 0, sizeof(result));
@@ -98,14 +122,14 @@ TEST(PlayerRows, RoundResultUpdatesLevelTitleScoreAndSilver) {
   result.anSilverChange[1] = 40;
   SeatRecord seat = Record(3, 1, "x");
   strcpy(seat.szLevelTitle, "very long title");
-  ApplyResultToSeat(seat, result, 1);
+  ApplyResultToSeat(seat, result, 1, "士兵");
   EXPECT_EQ(6, seat.nLevel);
   EXPECT_STREQ("校尉", seat.szLevelTitle);
   EXPECT_EQ(80, seat.nScore);
   EXPECT_EQ(540, seat.nSilver);
   // A title that fills its field keeps its terminator in the record.
   memset(result.aszTitle[1], 'T', sizeof(result.aszTitle[1]));
-  ApplyResultToSeat(seat, result, 1);
+  ApplyResultToSeat(seat, result, 1, "士兵");
   EXPECT_EQ(15u, strlen(seat.szLevelTitle));
 
   struct { int nChairs, nCount; } counts[] = {{4, 4}, {0, 0}, {-3, 0}, {12, 8}};

@@ -74,8 +74,19 @@ TEST(GameChatLines, OnlyFileLinksIntoTheTempFolderMayBeOpened) {
   struct { const char* pszLink; BOOL bAllowed; } aCases[] = {
       {"file:///C:\\vorn\\temp\\shot1.jpg", TRUE},
       {"FILE:///c:/VORN/temp/shot1.jpg", TRUE},
-      {"file:///C:\\vorn\\temp\\", FALSE},                     // the folder itself
+      {"file:///C:/vorn/temp/", TRUE},                        // the folder, as the screenshot line links it
+      {"file:///c:\\VORN\\TEMP\\", TRUE},
+      {"file:///C:/vorn/temp", FALSE},                         // not the folder's link
       {"file:///C:\\vorn\\temp\\..\\..\\Windows\\cmd.exe", FALSE},
+      {"file:///C:/vorn/temp/../x.jpg", FALSE},
+      {"file:///C:/vorn/temp/sub/shot1.jpg", FALSE},
+      {"file:///C:/vorn/temp/run.exe", FALSE},
+      {"file:///C:/vorn/temp/run.bat", FALSE},
+      {"file:///C:/vorn/temp/a.jpg\"&calc&\".jpg", FALSE},
+      {"file:///C:/vorn/temp/a|calc.jpg", FALSE},
+      {"file:///C:/vorn/temp/a.jpg:stream.jpg", FALSE},
+      {"file:///C:/vorn/temp/%2e%2e.jpg", FALSE},
+      {"file:///C:/vorn/temp/.jpg", FALSE},
       {"file:///C:\\Windows\\System32\\cmd.exe", FALSE},
       {"file:///C:\\vorn\\tempest\\x.jpg", FALSE},
       {"http://example.com/", FALSE},

@@ -112,6 +112,30 @@ TEST(TableViewState, ClockTicksTheLastSevenSecondsAtTheOwnSeatThenPlays) {
   }
 }
 
+// Each ready is announced once between two round starts, also past the three marks: the own
+// click announces it and the server's notice of that click is a repeat.
+TEST(TableViewState, EachReadyIsAnnouncedOnceBetweenRoundStarts) {
+  CReadyMarks marks;
+  struct Step { int nChair, nUserId; BOOL bNew; } aSteps[] = {
+      {1, 201, TRUE},  {2, 202, TRUE}, {3, 203, TRUE},
+      {0, 200, TRUE},   // the own click, fourth ready
+      {0, 200, FALSE},  // the server's notice of it
+      {2, 202, FALSE},
+      {2, 212, TRUE},   // another player sat down in that chair
+      {9, 200, TRUE},   // not a chair of the table: not tracked
+  };
+  for (const Step& s : aSteps) {
+    SCOPED_TRACE(s.nChair * 1000 + s.nUserId);
+    marks.Record(s.nChair, s.nChair);
+    EXPECT_EQ(s.bNew, marks.Announce(s.nChair, s.nUserId));
+  }
+  marks.ClearMarks();  // the clear-marks notice does not end the round's readies
+  EXPECT_FALSE(marks.Announce(1, 201));
+  marks.Reset();
+  EXPECT_TRUE(marks.Announce(1, 201));
+  EXPECT_FALSE(marks.Announce(1, 201));
+}
+
 TEST(TableViewState, AtMostThreeReadyMarksBetweenRoundStarts) {
   CReadyMarks marks;
   EXPECT_TRUE(marks.Record(0, 1));

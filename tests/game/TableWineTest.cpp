@@ -176,6 +176,7 @@ class TableWine : public ::testing::Test {
     for (int i = 0; i < 54; i++) st.anHand[i] = 4 * i;  // four suits, ranks spread
     theApp.m_info.SetRoundRunning(FALSE);
     thePanes.m_anCards.clear();
+    thePanes.m_nResults = 0;
     m_hParent = ::CreateWindowExA(0, "VornTableTestParent", "table", WS_POPUP | WS_VISIBLE |
                                   WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, NULL, NULL,
                                   ::GetModuleHandle(NULL), NULL);
@@ -499,6 +500,45 @@ TEST_F(TableWine, WaitingFramesCycleUntilTheAnimationStops) {
   EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
 }
 
+// After a round's result the server clears the ready marks, and the handler of that notice
+// starts the waiting animation while no round runs. Whatever goes on next at a full table, the
+// animation must be gone: the ready button shown when the result board closes, a random seating,
+// or the next round's start with its deal.
+TEST_F(TableWine, TheWaitingAnimationAfterAResultEndsWhenPlayGoesOn) {
+  struct Case {
+    const char* pszAfter;
+    void (*pfnAfter)(CTableView* pView);
+  } aCases[] = {
+      {"the ready button shown", [](CTableView* pView) { pView->PrepareNextRound(2, 5); }},
+      {"a random seating", [](CTableView* pView) { pView->OnRandomSeated(); }},
+      {"the next round's start", [](CTableView* pView) {
+         theApp.m_info.SetRoundRunning(TRUE);
+         pView->OnRoundStart(nullptr, 0);
+       }},
+      {"the ready button, then the round's start", [](CTableView* pView) {
+         pView->PrepareNextRound(2, 5);
+         theApp.m_info.SetRoundRunning(TRUE);
+         pView->OnRoundStart(nullptr, 0);
+       }},
+  };
+  for (const Case& c : aCases) {
+    SCOPED_TRACE(c.pszAfter);
+    Deal();
+    std::vector<BYTE> ab(sizeof(GameResultRecord), 0);
+    theApp.m_info.SetRoundRunning(FALSE);
+    m_pView->OnGameResult(ab.data(), (int)ab.size());
+    Layout().SetHandPresent(3, FALSE);
+    // The ready marks cleared with no round running, as the notification handler does it.
+    m_pView->ClearReadyMarks();
+    m_pView->ShowWaiting(TRUE);
+    ASSERT_TRUE(m_pView->m_wait.m_bWaiting);
+    c.pfnAfter(m_pView);
+    EXPECT_FALSE(m_pView->m_wait.m_bWaiting);
+    EXPECT_EQ(0, m_pView->m_wait.m_nWaitTimer);
+    EXPECT_EQ(-1, m_pView->m_wait.GetFrame());
+  }
+}
+
 TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
   CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
   WIN32_FIND_DATAA fd;
@@ -512,6 +552,28 @@ TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
   ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
   ::FindClose(hFind);
   EXPECT_GT(fd.nFileSizeLow, 1000u);
+  ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+}
+
+// An owner-drawn button reports a quick second click as a double click; the table takes it
+// as a click, so the second of two quick clicks on the screenshot button saves a picture too.
+TEST_F(TableWine, AQuickSecondClickOnAButtonIsAClick) {
+  CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
+  WIN32_FIND_DATAA fd;
+  HANDLE hFind;
+  while ((hFind = ::FindFirstFileA(strPattern, &fd)) != INVALID_HANDLE_VALUE) {
+    ::FindClose(hFind);
+    ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
+  }
+  HWND hButton = ::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_SCREENSHOT);
+  ASSERT_TRUE(hButton != NULL);
+  ASSERT_TRUE(::GetWindowLongA(hButton, GWL_STYLE) & BS_OWNERDRAW);
+  ::SendMessageA(hButton, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageA(hButton, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  Pump(50);
+  hFind = ::FindFirstFileA(strPattern, &fd);
+  ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
+  ::FindClose(hFind);
   ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
 }
 
