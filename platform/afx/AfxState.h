@@ -8,6 +8,14 @@
 
 class CWinThread;
 
+// One message being handled by our window procedure, innermost first. The object's destructor
+// clears pWnd, so the procedure touches nothing of an object deleted under its handler.
+struct AFX_DISPATCH
+{
+  CWnd* pWnd;
+  AFX_DISPATCH* pOuter;
+};
+
 struct AFX_THREAD_STATE
 {
   CWinThread* m_pCurrentWinThread;  // the thread object running on this thread, if any
@@ -15,7 +23,7 @@ struct AFX_THREAD_STATE
   HHOOK m_hHookOldCbtFilter;
   int m_nHookCount;
   MSG m_lastSentMsg;                // the message being handled (for Default)
-  int m_nDispatchLevel;             // window procedures of ours running on this thread
+  AFX_DISPATCH* m_pDispatch;        // the innermost message our window procedure handles, if any
   HMENU m_hTrackingMenu;
   // Temporary wrappers made by FromHandle, freed at idle.
   std::unordered_map<HANDLE, CObject*> m_tempWnd, m_tempMenu, m_tempDC, m_tempGdi, m_tempImageList;

@@ -25,7 +25,7 @@ AFX_THREAD_STATE* AfxGetThreadState()
     t_pThreadState->m_hHookOldCbtFilter = NULL;
     t_pThreadState->m_nHookCount = 0;
     t_pThreadState->m_lastSentMsg = MSG();
-    t_pThreadState->m_nDispatchLevel = 0;
+    t_pThreadState->m_pDispatch = NULL;
     t_pThreadState->m_hTrackingMenu = NULL;
   }
   return t_pThreadState;
@@ -84,7 +84,7 @@ void AfxDeleteTempMaps()
 {
   // A modal loop inside a handler is idle too, but the handlers below it may still hold
   // temporaries (a CDC* of their message, for example): only the outermost loop frees them.
-  if (AfxGetThreadState()->m_nDispatchLevel == 0)
+  if (AfxGetThreadState()->m_pDispatch == NULL)
     AfxDeleteTempMapsNow();
 }
 
@@ -208,6 +208,15 @@ static void AfxWindowGone(CWnd* pWnd, HWND hWnd)
   pWnd->m_bPendingNcDestroy = TRUE;
 }
 
+// Whether a message of the object is still being handled further out on this thread.
+static BOOL AfxIsDispatching(const AFX_DISPATCH* pDispatch, const CWnd* pWnd)
+{
+  for (; pDispatch != NULL; pDispatch = pDispatch->pOuter)
+    if (pDispatch->pWnd == pWnd)
+      return TRUE;
+  return FALSE;
+}
+
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
@@ -217,8 +226,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
   pState->m_lastSentMsg.wParam = wParam;
   pState->m_lastSentMsg.lParam = lParam;
 
-  pWnd->m_nDispatchDepth++;
-  pState->m_nDispatchLevel++;
+  AFX_DISPATCH dispatch = {pWnd, pState->m_pDispatch};
+  pState->m_pDispatch = &dispatch;
   LRESULT lResult;
   CWinApp* pApp = AfxGetApp();
   if (nMsg == WM_SETCURSOR && pApp != NULL && pApp->m_nWaitCursorCount > 0 &&
@@ -228,12 +237,16 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
   } else {
     lResult = pWnd->WindowProc(nMsg, wParam, lParam);
   }
-  if (nMsg == WM_NCDESTROY)
+  // The handler may have deleted the object: its owner went away with it (a control of a pane
+  // whose click closed the frame, for one). Then nothing of it is touched any more; its
+  // destructor has unbound its window already.
+  BOOL bAlive = dispatch.pWnd != NULL;
+  if (bAlive && nMsg == WM_NCDESTROY)
     AfxWindowGone(pWnd, hWnd);
   pState->m_lastSentMsg = oldMsg;
-  pState->m_nDispatchLevel--;
+  pState->m_pDispatch = dispatch.pOuter;
 
-  if (--pWnd->m_nDispatchDepth == 0 && pWnd->m_bPendingNcDestroy) {
+  if (bAlive && pWnd->m_bPendingNcDestroy && !AfxIsDispatching(pState->m_pDispatch, pWnd)) {
     pWnd->m_bPendingNcDestroy = FALSE;
     pWnd->PostNcDestroy();  // may delete the object: nothing of it is touched afterwards
   }
@@ -294,7 +307,7 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
 // ---- CWnd ---------------------------------------------------------------------------------
 
 CWnd::CWnd()
-  : m_hWnd(NULL), m_pfnSuper(NULL), m_nModalResult(0), m_nFlags(0), m_nDispatchDepth(0),
+  : m_hWnd(NULL), m_pfnSuper(NULL), m_nModalResult(0), m_nFlags(0),
     m_bPendingNcDestroy(FALSE), m_bTemporary(FALSE)
 {
 }
@@ -306,6 +319,10 @@ CWnd::CWnd(HWND hWnd) : CWnd()
 
 CWnd::~CWnd()
 {
+  // Messages of this object still being handled on this thread must not reach it again.
+  for (AFX_DISPATCH* p = AfxGetThreadState()->m_pDispatch; p != NULL; p = p->pOuter)
+    if (p->pWnd == this)
+      p->pWnd = NULL;
   if (m_hWnd == NULL || m_bTemporary || FromHandlePermanent(m_hWnd) != this)
     return;
   DestroyWindow();

@@ -298,7 +298,6 @@ public:
   UINT m_nFlags;       // AFX_WF_* bits
 
   // Bookkeeping of our window procedure (AfxWnd.cpp).
-  int m_nDispatchDepth;      // messages of this object being handled right now
   BOOL m_bPendingNcDestroy;  // PostNcDestroy waits until the outermost handler returns
   BOOL m_bTemporary;         // a FromHandle wrapper, freed at idle
 };

@@ -13,7 +13,9 @@
 //   main window, in CWinThread::Run and in every modal loop of ours (dialogs, RunModalLoop).
 // - PostNcDestroy runs once the window is gone and no handler of its object is running any
 //   more, so "delete this" there is safe even when a handler destroyed the window. A
-//   creation that fails before a window exists does not call it.
+//   creation that fails before a window exists does not call it. An object deleted while one
+//   of its handlers runs (a control deleted with the pane that owns it) is not touched again
+//   by the window procedure, and a PostNcDestroy it still waited for is not called.
 // - FromHandle of an unknown handle answers a temporary object that the thread's outermost
 //   message loop frees when idle; keep permanent objects (members, new) for anything longer.
 #pragma once

@@ -88,6 +88,27 @@ BOOL CALLBACK FindChildById(HWND hWnd, LPARAM lParam) {
   return FALSE;
 }
 
+// The client's own settings file, next to the program: its section GAMESET is written only by
+// the client's orderly end.
+std::string ClientIniPath() {
+  std::string strPath = WinPath(VORN_CLIENT_EXE);
+  return strPath.substr(0, strPath.find_last_of('\\') + 1) + "vorn.ini";
+}
+
+void ForgetClientSettings() {
+  WritePrivateProfileStringA("GAMESET", nullptr, nullptr, ClientIniPath().c_str());
+}
+
+// The client ended with status 0 and wrote its settings on the way out (its ExitInstance ran).
+void ExpectAnOrderlyEnd(HANDLE hClient) {
+  DWORD dwCode = 1;
+  GetExitCodeProcess(hClient, &dwCode);
+  EXPECT_EQ(0u, dwCode) << "the client did not end cleanly";
+  char sz[16] = "";
+  GetPrivateProfileStringA("GAMESET", "Silence", "", sz, sizeof(sz), ClientIniPath().c_str());
+  EXPECT_STRNE("", sz) << "the client's end did not write its settings";
+}
+
 // Closes the lobby's window: the lobby ends, and the client, without its lobby, ends by itself.
 void CloseLobbyAndExpectTheClientToEnd(HWND hLobbyWnd, HANDLE hLobby, HANDLE hClient) {
   PostMessageA(hLobbyWnd, WM_CLOSE, 0, 0);
@@ -96,6 +117,7 @@ void CloseLobbyAndExpectTheClientToEnd(HWND hLobbyWnd, HANDLE hLobby, HANDLE hCl
     ADD_FAILURE() << "the client did not end when its lobby window was gone";
     TerminateProcess(hClient, 9);
   }
+  ExpectAnOrderlyEnd(hClient);
   CloseHandle(hClient);
   CloseHandle(hLobby);
 }
@@ -110,6 +132,7 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
       << "run through LobbyGame.sh";
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby.log";
+  ForgetClientSettings();
   HANDLE hLobby = StartLobby(strWork, "lobby",
                              "--server 127.0.0.1 --port " + strPort + " --user " +
                                  std::to_string(kUser) +
@@ -123,7 +146,8 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
   std::string strLog = ReadFile(strLobbyLog);
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
   DWORD dwClient = (DWORD)NumberAfter(strLog, "client started pid=");
-  HANDLE hClient = OpenProcess(SYNCHRONIZE, FALSE, dwClient);
+  HANDLE hClient =
+      OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwClient);
   EXPECT_NE(nullptr, hClient);
   EXPECT_TRUE(IsWindow(hFrame));
   DWORD dwOwner = 0;
@@ -139,6 +163,7 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
       ADD_FAILURE() << "the client did not end after its window was closed";
       TerminateProcess(hClient, 9);
     }
+    ExpectAnOrderlyEnd(hClient);
     CloseHandle(hClient);
   }
   if (WaitForSingleObject(hLobby, 30000) != WAIT_OBJECT_0) {
@@ -165,6 +190,39 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
   // The server saw the version check and the client enter with the lobby's seat.
   std::string strServer = ReadFile(strServerLog);
   ExpectInOrder(strServer, {"word1=201001", "word1=200110"});
+}
+
+// The close box of the window and Alt+F4 reach the frame as the system menu's close: the
+// client ends in order, as through its own leave button.
+TEST(LobbyGameE2E, TheSystemMenusCloseEndsTheClientInOrder) {
+  std::string strWork = Env("VORN_E2E_WORK");
+  std::string strPort = Env("VORN_E2E_PORT");
+  ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
+  std::string strLobbyLog = strWork + "\\lobby-close.log";
+  ForgetClientSettings();
+  HANDLE hLobby = StartLobby(strWork, "lobby-close",
+                             "--server 127.0.0.1 --port " + strPort + " --user " +
+                                 std::to_string(kUser + 3) + " --table 0 --chair 0 --exit-grace 1");
+  ASSERT_NE(nullptr, hLobby);
+  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
+  Sleep(3000);  // the client enters the table
+  std::string strLog = ReadFile(strLobbyLog);
+  HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
+  HANDLE hClient = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
+                               FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
+  ASSERT_NE(nullptr, hClient);
+  PostMessageA(hFrame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the client did not end after the system menu's close";
+    TerminateProcess(hClient, 9);
+  }
+  ExpectAnOrderlyEnd(hClient);
+  CloseHandle(hClient);
+  if (WaitForSingleObject(hLobby, 30000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the lobby did not follow its client";
+    TerminateProcess(hLobby, 9);
+  }
+  CloseHandle(hLobby);
 }
 
 TEST(LobbyGameE2E, AClientThatCannotReachTheServerReportsItsFailedStart) {
@@ -197,6 +255,7 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby-round.log";
   size_t nServerAt = ReadFile(strServerLog).size();  // what the earlier tests left there
+  ForgetClientSettings();
   HANDLE hLobby = StartLobby(strWork, "lobby-round",
                              "--server 127.0.0.1 --port " + strPort + " --user " +
                                  std::to_string(kUser + 1) + " --table 0 --chair 0");
@@ -206,7 +265,8 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   std::string strLog = ReadFile(strLobbyLog);
   HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
-  HANDLE hClient = OpenProcess(SYNCHRONIZE, FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
+  HANDLE hClient = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
+                               FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
   ASSERT_NE(nullptr, hClient);
   // The table's ready button, clicked as its view hears a click.
   ChildSearch search = {IDC_TABLE_READY, nullptr};
@@ -240,6 +300,7 @@ TEST(LobbyRoundE2E, TheClientPlaysAWholeRoundAndAnswersAfterTheResult) {
   ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby-whole.log";
+  ForgetClientSettings();
   HANDLE hLobby = StartLobby(strWork, "lobby-whole",
                              "--server 127.0.0.1 --port " + strPort + " --user " +
                                  std::to_string(kUser + 2) + " --table 0 --chair 0");
@@ -250,7 +311,8 @@ TEST(LobbyRoundE2E, TheClientPlaysAWholeRoundAndAnswersAfterTheResult) {
   HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
   DWORD dwClient = (DWORD)NumberAfter(strLog, "client started pid=");
-  HANDLE hClient = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, dwClient);
+  HANDLE hClient =
+      OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwClient);
   ASSERT_NE(nullptr, hClient);
   ChildSearch ready = {IDC_TABLE_READY, nullptr}, play = {IDC_TABLE_PLAY, nullptr},
               hint = {IDC_TABLE_HINT, nullptr};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 std::string g_log;
@@ -404,6 +406,89 @@ TEST(HandleMapTest, FailedCreationDeletesOnlyWhenAWindowExisted)
   CRefusingWnd* pRefusing = new CRefusingWnd;
   EXPECT_FALSE(pRefusing->CreateEx(0, TestWndClass(), "x", WS_OVERLAPPED, 0, 0, 5, 5, NULL, NULL));
   EXPECT_EQ(0, CSelfDeletingWnd::s_nLive);
+}
+
+// A pane allocated with new whose member button's click closes the top-level frame, as the
+// game's leave button does: the frame and its panes are deleted while the button's own
+// handling of the click is still running. The pane's storage is kept (filled with a pattern)
+// after its deletion, so that any write into it shows.
+const int kPaneButton = 1004;
+const unsigned char kFreedPattern = 0xA5;
+alignas(16) unsigned char g_paneStore[2048];
+size_t g_nPaneSize = 0;
+
+class CClosingPane : public CWnd
+{
+public:
+  static void* operator new(size_t nSize)
+  {
+    EXPECT_LE(nSize, sizeof(g_paneStore));
+    g_nPaneSize = nSize;
+    memset(g_paneStore, 0, sizeof(g_paneStore));
+    return g_paneStore;
+  }
+  static void operator delete(void* p, size_t nSize) { memset(p, kFreedPattern, nSize); }
+  ~CClosingPane() override { Log("pane-deleted"); }
+  CButton m_btnLeave;
+
+protected:
+  void PostNcDestroy() override { delete this; }
+  afx_msg int OnCreate(LPCREATESTRUCT lpcs)
+  {
+    if (CWnd::OnCreate(lpcs) == -1)
+      return -1;
+    return m_btnLeave.Create("leave", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20),
+                             this, kPaneButton) ? 0 : -1;
+  }
+  afx_msg void OnLeave()
+  {
+    GetParent()->SendMessage(WM_COMMAND, kPaneButton, 0);
+    Log("pane-handler-end");
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClosingPane, CWnd)
+  ON_WM_CREATE()
+  ON_BN_CLICKED(kPaneButton, OnLeave)
+END_MESSAGE_MAP()
+
+// The top-level window: the command closes it, the close destroys it, and it deletes itself.
+class CClosingFrame : public CWnd
+{
+public:
+  ~CClosingFrame() override { Log("frame-deleted"); }
+
+protected:
+  void PostNcDestroy() override { delete this; }
+  afx_msg void OnLeaveCommand() { SendMessage(WM_CLOSE); }
+  afx_msg void OnClose() { DestroyWindow(); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClosingFrame, CWnd)
+  ON_COMMAND(kPaneButton, OnLeaveCommand)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+TEST(HandleMapTest, AControlWhoseClickDeletesItsOwnerIsNotTouchedAfterwards)
+{
+  TestInitApp();
+  CClosingFrame* pFrame = new CClosingFrame;
+  ASSERT_TRUE(pFrame->CreateEx(0, TestWndClass(), "closing", WS_OVERLAPPEDWINDOW, 0, 0,
+                               200, 150, NULL, NULL));
+  CClosingPane* pPane = new CClosingPane;
+  ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 100), pFrame, 1));
+  HWND hFrame = pFrame->m_hWnd, hButton = pPane->m_btnLeave.m_hWnd;
+  g_log.clear();
+  ::SendMessage(hButton, BM_CLICK, 0, 0);
+  EXPECT_EQ("frame-deleted,pane-handler-end,pane-deleted", g_log);
+  EXPECT_FALSE(::IsWindow(hFrame));
+  EXPECT_FALSE(::IsWindow(hButton));
+  size_t nTouched = 0;
+  for (size_t i = 0; i < g_nPaneSize; ++i)
+    nTouched += g_paneStore[i] != kFreedPattern;
+  EXPECT_EQ(0u, nTouched) << "the deleted pane's storage was written to after its deletion";
 }
 
 }  // namespace
