@@ -216,21 +216,24 @@ def table_buttons(wins, frame):
 
 
 def shown_area(session, frame):
-    """The part of the frame that the screen shows: the frame's X window as the X server has
-    it (Wine's own records of the window may say more), cut to the screen."""
+    """The part of the frame that the screen shows: the frame's client area as Wine has it, cut
+    to the frame's X window as the X server has it (which Wine may not have resized) and to the
+    screen."""
     out = subprocess.run(["xwininfo", "-root", "-children"], stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL).stdout.decode("utf-8", "replace")
-    best = None
+    area = frame.client
+    shown = None
     for line in out.splitlines():
-        m = re.match(r'\s*0x[0-9a-f]+ "(.*)": \("vorn\.exe" "vorn\.exe"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', line)
+        m = re.match(r'\s*0x[0-9a-f]+ "(.*)": \("vorn\.exe" "vorn\.exe"\)\s+'
+                     r'(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', line)
         if m and m.group(1) == frame.text:
             w, h, x, y = (int(m.group(i)) for i in range(2, 6))
-            if best is None or w * h > (best[2] - best[0]) * (best[3] - best[1]):
-                best = (x, y, x + w, y + h)
-    screen = screen_size()
-    if best is None:
-        best = frame.client
-    return (max(best[0], 0), max(best[1], 0), min(best[2], screen[0]), min(best[3], screen[1]))
+            if shown is None or w * h > (shown[2] - shown[0]) * (shown[3] - shown[1]):
+                shown = (x, y, x + w, y + h)
+    for cut in (shown or area, (0, 0) + screen_size()):
+        area = (max(area[0], cut[0]), max(area[1], cut[1]), min(area[2], cut[2]),
+                min(area[3], cut[3]))
+    return area
 
 
 def screen_size():
@@ -264,51 +267,61 @@ def inside(rect, area):
     return rect[0] >= area[0] and rect[1] >= area[1] and rect[2] <= area[2] and rect[3] <= area[3]
 
 
-def covered(session, wins, win, x, y):
+def covered(wins, win, x, y):
     """Whether a window above the control's own top-level window covers the point."""
-    for w in wins:
-        if w.kind == "top" and w.visible and w.z < win.z and w.wl <= x < w.wr and w.wt <= y < w.wb:
-            return True
-    return False
+    return any(w.kind == "top" and w.visible and w.z < win.z and w.wl <= x < w.wr and
+               w.wt <= y < w.wb for w in wins)
 
 
 def check_stage(session, stage, round_runs):
+    """The screenshot of a stage, kept, and the checks of what it shows."""
     wins = probe(session)
     img, name = screenshot(session, stage)
     frame = frame_of(session, wins)
     if not session.check(frame is not None, "frame", "%s: no frame window of the client" % name):
-        return wins, img
-    buttons = [w for w in wins if w.kind == "child" and w.pid == session.client_pid and
-               w.visible and w.cls == "Button" and w.wr > w.wl and w.wb > w.wt]
-    # No magenta key pixels inside a shown button.
-    for b in buttons:
+        return
+    view, table = table_buttons(wins, frame)
+    check_button_keys(session, wins, img, name)
+    check_play_face(session, img, table.get(IDC["play"]), name)
+    check_controls_shown(session, wins, frame, name)
+    if round_runs and view is not None:
+        check_no_banner(session, img, view, name)
+
+
+def check_button_keys(session, wins, img, name):
+    """No magenta key pixels inside a shown button of the client (where nothing covers it)."""
+    for b in wins:
+        if not (b.kind == "child" and b.pid == session.client_pid and b.visible and
+                b.cls == "Button" and b.wr > b.wl and b.wb > b.wt):
+            continue
         hits = [(x, y) for y in range(max(b.wt, 0), min(b.wb, img.height))
                 for x in range(max(b.wl, 0), min(b.wr, img.width))
-                if img.getpixel((x, y)) == MAGENTA and not covered(session, wins, b, x, y)]
-        session.check(not hits, ("magenta", b.id, b.text), "%s: button %s shows %d magenta (0xFF00FF) pixels, first at %s"
-                      % (name, b, len(hits), hits[:3]))
-    # The shown play button is not one flat colour.
-    view, table = table_buttons(wins, frame)
-    play = table.get(IDC["play"])
-    check_play_face(session, img, play, name)
-    # Every shown control of the frame lies inside the part of the frame the screen shows.
+                if img.getpixel((x, y)) == MAGENTA and not covered(wins, b, x, y)]
+        session.check(not hits, ("magenta", b.id, b.text), "%s: button %s shows %d magenta "
+                      "(0xFF00FF) pixels, first at %s" % (name, b, len(hits), hits[:3]))
+
+
+def check_controls_shown(session, wins, frame, name):
+    """Every shown control of the frame lies inside the part of the frame the screen shows."""
     area = shown_area(session, frame)
     cut = [w for w in wins if w.kind == "child" and w.z == frame.z and w.visible and
            w.cr > w.cl and w.cb > w.ct and not inside(w.client, area)]
-    session.check(not cut, ("outside", frozenset((w.cls, w.id) for w in cut)), "%s: %d shown controls of the frame lie "
-                  "outside the part of the frame the screen shows %s (the frame's client area %s "
-                  "cut to its X window and the screen): %s" % (name, len(cut), area, frame.client,
-                  "; ".join("%s client %s" % (w, w.client) for w in cut)))
-    # No waiting banner while a round runs.
-    if round_runs and view is not None:
-        W, H = view.cr - view.cl, view.cb - view.ct
-        box = (view.cl + W // 2 - 147, view.ct + H * 3 // 4 - 14,
-               view.cl + W // 2 + 148, view.ct + H * 3 // 4 + 14)
-        yellow = sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2])
-                     if near(img.getpixel((x, y)), BANNER_TEXT, 12))
-        session.check(yellow < 150, "banner", "%s: the waiting banner shows while the round runs: %d of "
-                      "its yellow letter pixels in %s" % (name, yellow, box))
-    return wins, img
+    session.check(not cut, ("outside", frozenset((w.cls, w.id) for w in cut)),
+                  "%s: %d shown controls of the frame lie outside the part of the frame the "
+                  "screen shows %s (the frame's client area %s cut to its X window and the "
+                  "screen): %s" % (name, len(cut), area, frame.client,
+                                   "; ".join("%s client %s" % (w, w.client) for w in cut)))
+
+
+def check_no_banner(session, img, view, name):
+    """No waiting banner: its yellow letters are not where the table view draws it."""
+    W, H = view.cr - view.cl, view.cb - view.ct
+    box = (view.cl + W // 2 - 147, view.ct + H * 3 // 4 - 14,
+           view.cl + W // 2 + 148, view.ct + H * 3 // 4 + 14)
+    yellow = sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                 if near(img.getpixel((x, y)), BANNER_TEXT, 12))
+    session.check(yellow < 150, "banner", "%s: the waiting banner shows while the round runs: "
+                  "%d of its yellow letter pixels in %s" % (name, yellow, box))
 
 
 def flat_face(img, button):
@@ -432,8 +445,12 @@ def start_programs(session):
     lobby_dir = session.path("lobby")
     os.makedirs(lobby_dir)
     shutil.copy(a.lobby, lobby_dir)
+    # Every pace option is given: bots move 50 ms after their turn comes; the calling stays open
+    # 25 s plus the clock from the round start, longer than the client's 22-second deal, so
+    # call buttons can light up while cards arrive (the client's own pass ends the calling);
+    # a person has 30 s for a play, the driver takes about one.
     session.server = session.start(
-        [a.server, "--port", "0", "--humans", "1", "--seed", str(a.seed), "--clock", "20",
+        [a.server, "--port", "0", "--humans", "1", "--seed", str(a.seed), "--clock", "30",
          "--bot-ms", "50", "--deal-ms", "25000", "--log", session.path("server.log"),
          "--keys", a.keys, "--port-file", session.path("port")], "server.out")
     port = wait_until(session, "the server's port", lambda: session.read("port").strip(), 10)
@@ -500,7 +517,21 @@ def call_during_deal(session, rounds_started):
         time.sleep(0.3)
     if not called:
         log("no call button lit up during deal %d" % (rounds_started + 1))
+    check_dealt(session, rounds_started)
     return called
+
+
+def check_dealt(session, rounds_started):
+    """After the calling the deal has brought the own hand its 54 cards: one row, 15 pixels
+    from card to card and the last card whole, 15 x 53 + 71 pixels wide."""
+    wins = probe(session)
+    view, _ = table_buttons(wins, frame_of(session, wins))
+    hand = look_at_hand(session, view)
+    xs = hand.faces(hand.y_mid)
+    span = max(xs) - min(xs) + 1 if xs else 0
+    session.check(abs(span - (15 * 53 + 71)) <= 12, ("deal", rounds_started),
+                  "deal %d: the own hand on the screen is %d pixels wide, not the %d of 54 cards"
+                  % (rounds_started + 1, span, 15 * 53 + 71))
 
 
 def play_turn(session, turn, rounds_started, stage):
@@ -625,13 +656,15 @@ def leave(session):
         dialogs = client_dialogs(session, wins)
         if dialogs:
             top = dialogs[0]
-            button = find(wins, ctrl_id=IDC["forced_exit"], top=top)
+            button = (find(wins, ctrl_id=IDC["forced_exit"], top=top) or
+                      find(wins, cls="Button", text="确定", top=top))
             if button is not None and button.visible:
                 answered += 1
                 check_stage(session, "exit-dialog%d" % answered, round_runs=True)
                 log("exit: answering %r with %r" % (top.text, button.text))
                 click(button)
-                time.sleep(0.5)
+                wait_until(session, "the dialog %r to close" % top.text, lambda: all(
+                    w.hwnd != top.hwnd or not w.visible for w in probe(session)), 10)
         if time.monotonic() > session.deadline:
             raise StepFailed("timed out waiting for the client to end after the exit button")
         time.sleep(0.2)
@@ -641,9 +674,10 @@ def leave(session):
 def check_end(session, setting_text):
     lobby = session.read("lobby.log")
     m = re.search(r"client ended pid=%d code=(\d+)" % session.client_pid, lobby)
-    session.check(m is not None and m.group(1) == "0", "exit code", "the client ended with %s (lobby: %r)"
-                  % ("code " + m.group(1) if m else "no end recorded",
-                     m.group(0) if m else lobby[-300:]))
+    session.check(m is not None and m.group(1) == "0", "exit code",
+                  "the client ended with %s (lobby: %r)" % (
+                      "code " + m.group(1) if m else "no end recorded",
+                      m.group(0) if m else lobby[-300:]))
     try:
         session.lobby.wait(30)
     except subprocess.TimeoutExpired:
@@ -659,7 +693,7 @@ def check_end(session, setting_text):
     session.check(re.search(r"(?im)^\s*Silence\s*=\s*1\s*$", ini) is not None, "setting",
                   "the ticked setting %r is not in vorn.ini: [GAMESET] holds %r" % (
                       setting_text, re.findall(r"(?im)^\s*(?:Silence|BankerColor|"
-                                               r"RejectKanPaiAsk)\s*=.*$", ini) or ini[:200]))
+                                               r"RejectKanPaiAsk)\s*=[^\r\n]*", ini) or ini[:200]))
     session.server.send_signal(signal.SIGTERM)
     try:
         status = session.server.wait(20)
@@ -704,7 +738,7 @@ def main():
     for name in ("server", "keys", "lobby", "client", "cardfaces", "share", "probe",
                  "wine-run", "xvfb", "artifacts"):
         parser.add_argument("--" + name, required=True)
-    parser.add_argument("--seed", type=int, default=5)
+    parser.add_argument("--seed", type=int, default=6)  # a deal in which the own call can win
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         os.execv(args.xvfb, [args.xvfb, sys.executable] + sys.argv)
@@ -731,7 +765,8 @@ def main():
                 print("== %s (last lines)" % name)
                 print("\n".join(session.read(name).splitlines()[-25:]))
         for text, again in session.failures.values():
-            log("failed: %s%s" % (text, " (seen again at %d later stages)" % again if again else ""))
+            log("failed: %s%s" % (text, " (seen again at %d later stages)" % again
+                                  if again else ""))
         keep_records(session)
         shutil.rmtree(session.work, ignore_errors=True)
     log("%d screenshots under %s" % (session.shots, args.artifacts))

@@ -34,7 +34,8 @@ void PrintWindow(const char* pszKind, HWND hWnd, DWORD dwPid, int nZ) {
   RECT rcWnd = {}, rcClient = {};
   GetWindowRect(hWnd, &rcWnd);
   GetClientRect(hWnd, &rcClient);
-  POINT ptTopLeft = {rcClient.left, rcClient.top}, ptBottomRight = {rcClient.right, rcClient.bottom};
+  POINT ptTopLeft = {rcClient.left, rcClient.top};
+  POINT ptBottomRight = {rcClient.right, rcClient.bottom};
   ClientToScreen(hWnd, &ptTopLeft);
   ClientToScreen(hWnd, &ptBottomRight);
   char szClass[128] = "";
