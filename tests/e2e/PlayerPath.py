@@ -362,9 +362,6 @@ class Hand:
     def faces(self, y):
         return [x for x in range(self.left, self.right) if is_card_face(self.img.getpixel((x, y)))]
 
-    def card_count_hint(self):
-        return len(self.faces(self.y_mid))
-
     def lowest_card(self):
         """A point on the lowest card: the right-most one, drawn last and whole."""
         xs = self.faces(self.y_mid)
@@ -415,6 +412,7 @@ def leading_now(session, rounds_started):
 
 
 def nth_index(text, piece, n):
+    """Where the n-th occurrence of the piece starts (n from 1); 0 when there is none."""
     at = -1
     for _ in range(n):
         at = text.find(piece, at + 1)
