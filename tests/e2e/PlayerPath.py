@@ -449,7 +449,7 @@ def start_programs(session):
     # a person has 30 s for a play, the driver takes about one.
     session.server = session.start(
         [a.server, "--port", "0", "--humans", "1", "--seed", str(a.seed), "--clock", "30",
-         "--bot-ms", "50", "--deal-ms", "25000", "--log", session.path("server.log"),
+         "--bot-ms", "50", "--deal-ms", "25000", "--trick-ms", "0", "--call-share", "40", "--log", session.path("server.log"),
          "--keys", a.keys, "--port-file", session.path("port")], "server.out")
     port = wait_until(session, "the server's port", lambda: session.read("port").strip(), 10)
     session.lobby = session.start(
