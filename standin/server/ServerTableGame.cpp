@@ -38,7 +38,9 @@ void CServerTable::OnCallTrump(int nClient, const BYTE* p, int n, ServerReply& r
   reply.dwCode = REPLY_SUCCESS;
   CallNotice note = {call.nUserId, nChair, call.nCard, call.nSuit, call.nRank, call.nCount,
                      call.nExtra, 0};
-  NotifyAll(NOTE_TRUMP_CALLED, &note, sizeof(note));
+  // The caller has its call from the reply and shows its own cards; the notice, which clients
+  // show as that many backs, is for everyone else at the table.
+  NotifyAll(NOTE_TRUMP_CALLED, &note, sizeof(note), nClient);
 }
 
 // A play of the client's own chair (1 to 54 cards), or, with no cards, the play for another

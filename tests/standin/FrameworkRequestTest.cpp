@@ -2,9 +2,11 @@
 // push to the player and to a looker-on; the command line, the key file and the message log.
 #include "ScriptedPlayer.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace server_test;
 
@@ -267,6 +269,52 @@ TEST(ServerSetup, TheSeedFixesTheDeals) {
 }  // namespace
 
 namespace {
+
+// A player's own call comes back in the reply and shows face up; the notice of a call, whose
+// cards the client shows as backs, goes to the other people at the table only.
+TEST(Calling, ACallIsNoticedByTheOthersNotByTheCaller) {
+  ServerConfig config = FastConfig(2);
+  config.nDealMs = 2000;  // the bots call at the deal's end, after the person
+  config.nCallSharePercent = 100;
+  CRunningServer server(config);
+  ASSERT_TRUE(server.IsStarted());
+  CTestClient a(TestKey()), b(TestKey());
+  ASSERT_TRUE(a.Connect(server.GetPort()));
+  ASSERT_TRUE(b.Connect(server.GetPort()));
+  TestMessage r, start, note;
+  ASSERT_TRUE(a.Request(REQUEST_ENTER_GAME, EnterBody(kUser, 0), &r));
+  ASSERT_TRUE(b.Request(REQUEST_ENTER_GAME, EnterBody(2002, 1), &r));
+  ASSERT_TRUE(a.Send(REQUEST_READY, MakeHeadBody(kUser, 0)));
+  ASSERT_TRUE(b.Send(REQUEST_READY, MakeHeadBody(2002, 1)));
+  ASSERT_TRUE(a.WaitFor(NOTE_ROUND_START, start, 2000));
+  ASSERT_TRUE(b.WaitFor(NOTE_ROUND_START, note, 2000));
+  GameStartRecord rec;
+  memcpy(&rec, start.payload.data(), sizeof(rec));
+  // The strongest call the hand holds: every copy of the level card of its best suit.
+  int anCard[4] = {-1, -1, -1, -1}, anCount[4] = {0, 0, 0, 0}, nSuit = 0;
+  for (int id : rec.anHand)
+    if (id >= 0 && id < 208 && GetCardRank(id) == rec.nLevel)
+      anCard[GetCardSuit(id)] = id, ++anCount[GetCardSuit(id)];
+  for (int i = 1; i < 4; ++i)
+    if (anCount[i] > anCount[nSuit]) nSuit = i;
+  ASSERT_GT(anCount[nSuit], 0) << "the seed deals the first chair a level card";
+  // The rules' clock runs a thousand times faster here: the whole deal is shown in 22 ms.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(a.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, anCard[nSuit], anCount[nSuit]), &r));
+  ASSERT_EQ((DWORD)REPLY_SUCCESS, r.dwWord1);
+  ASSERT_TRUE(a.Request(REQ_CALL_TRUMP, CallBody(kUser, 0, 0, 0), &r));
+  ASSERT_TRUE(b.Request(REQ_CALL_TRUMP, CallBody(2002, 1, 0, 0), &r));
+  bool bOthersSawIt = false;
+  do {
+    ASSERT_TRUE(b.WaitNotification(note, 2000));
+    if (note.dwWord1 == NOTE_TRUMP_CALLED && note.Word(4) == 0) bOthersSawIt = true;
+  } while (note.dwWord1 != NOTE_CALL_ENDED);
+  EXPECT_TRUE(bOthersSawIt);
+  do {
+    ASSERT_TRUE(a.WaitNotification(note, 2000));
+    if (note.dwWord1 == NOTE_TRUMP_CALLED) EXPECT_NE(0, note.Word(4)) << "the caller's own call";
+  } while (note.dwWord1 != NOTE_CALL_ENDED);
+}
 
 // A person whose connection drops in the middle of a round keeps the chair: the others see it
 // offline, and entering again brings the running game's state with the seat list.
