@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev libz-mingw-w64-dev
-  wine64 wine xvfb xauth x11-utils xdotool imagemagick
+  wine64 wine fonts-wine xvfb xauth x11-utils xdotool imagemagick
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   zlib1g-dev libstb-dev googletest libgtest-dev libbenchmark-dev
   dante-server tinyproxy microsocks

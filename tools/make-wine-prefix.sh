@@ -6,10 +6,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export WINEPREFIX="${VORN_WINEPREFIX:-$here/../build/wineprefix}"
 export WINEARCH=win64
 mkdir -p "$(dirname "$WINEPREFIX")"
-# The stamp names the registry settings the prefix holds: when they change, an existing prefix
-# takes them in again.
+# Wine draws the buttons of the captions it draws (window-frames.reg) with the Marlett font of
+# Debian's fonts-wine, which this Wine loads only from the prefix's own font folder.
+marlett=/usr/share/wine/fonts/marlett.ttf
+# The stamp names the registry settings and fonts the prefix holds: when they change, an
+# existing prefix takes them in again.
 stamp="$WINEPREFIX/.vorn-ready"
-want=$(cat "$here/fonts.reg.in" "$here/crash-report.reg" "$here/window-frames.reg" | sha1sum | cut -d' ' -f1)
+want=$( (cat "$here/fonts.reg.in" "$here/crash-report.reg" "$here/window-frames.reg"; echo "$marlett") |
+  sha1sum | cut -d' ' -f1)
 [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && exit 0
 
 exec 9>"$WINEPREFIX.lock"
@@ -35,6 +39,7 @@ w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$reg" 2>/dev/null)" >/dev/nu
 for f in crash-report.reg window-frames.reg; do
   w "$wine_bin" regedit "$(w "$wine_bin" winepath -w "$here/$f" 2>/dev/null)" >/dev/null 2>&1
 done
+cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
 # A new prefix is written out before it is used. An existing one may have a persistent
 # wineserver (tools/wine-run.sh), which holds the new settings and saves them when it ends.
 [ "$fresh" -eq 1 ] && w wineserver -w
