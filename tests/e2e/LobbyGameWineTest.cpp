@@ -122,6 +122,27 @@ void CloseLobbyAndExpectTheClientToEnd(HWND hLobbyWnd, HANDLE hLobby, HANDLE hCl
   CloseHandle(hLobby);
 }
 
+// After the client's window was told to close (pszHow): the client ends in order and the
+// lobby follows it. Answers the lobby's exit status; closes both handles.
+DWORD ExpectTheClientToEndAndTheLobbyToFollow(HANDLE hClient, HANDLE hLobby, const char* pszHow) {
+  if (hClient != nullptr) {
+    if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
+      ADD_FAILURE() << "the client did not end after " << pszHow;
+      TerminateProcess(hClient, 9);
+    }
+    ExpectAnOrderlyEnd(hClient);
+    CloseHandle(hClient);
+  }
+  if (WaitForSingleObject(hLobby, 30000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the lobby did not follow its client";
+    TerminateProcess(hLobby, 9);
+  }
+  DWORD dwCode = 1;
+  GetExitCodeProcess(hLobby, &dwCode);
+  CloseHandle(hLobby);
+  return dwCode;
+}
+
 }  // namespace
 
 TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
@@ -158,22 +179,7 @@ TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
 
   // Closing the client's window ends the client, and the lobby follows it.
   PostMessageA(hFrame, WM_CLOSE, 0, 0);
-  if (hClient != nullptr) {
-    if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
-      ADD_FAILURE() << "the client did not end after its window was closed";
-      TerminateProcess(hClient, 9);
-    }
-    ExpectAnOrderlyEnd(hClient);
-    CloseHandle(hClient);
-  }
-  if (WaitForSingleObject(hLobby, 30000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the lobby did not follow its client";
-    TerminateProcess(hLobby, 9);
-  }
-  DWORD dwCode = 1;
-  GetExitCodeProcess(hLobby, &dwCode);
-  CloseHandle(hLobby);
-  EXPECT_EQ(0u, dwCode);
+  EXPECT_EQ(0u, ExpectTheClientToEndAndTheLobbyToFollow(hClient, hLobby, "its window was closed"));
 
   strLog = ReadFile(strLobbyLog);
   std::string strFrame = std::to_string((int)(LONG_PTR)hFrame);
@@ -212,17 +218,7 @@ TEST(LobbyGameE2E, TheSystemMenusCloseEndsTheClientInOrder) {
                                FALSE, (DWORD)NumberAfter(strLog, "client started pid="));
   ASSERT_NE(nullptr, hClient);
   PostMessageA(hFrame, WM_SYSCOMMAND, SC_CLOSE, 0);
-  if (WaitForSingleObject(hClient, 20000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the client did not end after the system menu's close";
-    TerminateProcess(hClient, 9);
-  }
-  ExpectAnOrderlyEnd(hClient);
-  CloseHandle(hClient);
-  if (WaitForSingleObject(hLobby, 30000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the lobby did not follow its client";
-    TerminateProcess(hLobby, 9);
-  }
-  CloseHandle(hLobby);
+  ExpectTheClientToEndAndTheLobbyToFollow(hClient, hLobby, "the system menu's close");
 }
 
 TEST(LobbyGameE2E, AClientThatCannotReachTheServerReportsItsFailedStart) {

@@ -2,6 +2,7 @@
 // exit-request dialog by requests made and with forced exits barred, the result board's
 // countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
 // clicks them; nothing waits for a person.
+#include "MessagePump.h"
 #include "framework/FrameworkMessages.h"
 #include "CaptionFit.h"
 #include "framework/GameSkinLibrary.h"
@@ -27,6 +28,8 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
+
+#include "WindowPixels.h"
 
 namespace {
 
@@ -295,49 +298,15 @@ TEST_F(AppDialogsTest, ResultBoardButtonClosesAtOnce) {
   EXPECT_FALSE(::IsWindow(hBoard));
 }
 
-std::string WinPath(const std::string& strUnix) {
-  std::string s = strUnix;
-  if (!s.empty() && s[0] == '/') s = "Z:" + s;
-  for (char& c : s)
-    if (c == '/') c = '\\';
-  return s;
-}
+using window_pixels::WinPath;
 
 // A window's pixels as the screen shows them (0xRRGGBB, top row first), also written to the
 // build's artifacts folder.
 std::vector<DWORD> CaptureWindow(HWND hWnd, const char* pszArtifact) {
   RECT rc;
   ::GetClientRect(hWnd, &rc);
-  int w = rc.right, h = rc.bottom;
-  std::vector<DWORD> px((size_t)w * h);
-  HDC hdcWnd = ::GetDC(hWnd);
-  HDC hdcMem = ::CreateCompatibleDC(hdcWnd);
-  HBITMAP hBmp = ::CreateCompatibleBitmap(hdcWnd, w, h);
-  HGDIOBJ hOld = ::SelectObject(hdcMem, hBmp);
-  ::BitBlt(hdcMem, 0, 0, w, h, hdcWnd, 0, 0, SRCCOPY);
-  ::SelectObject(hdcMem, hOld);
-  BITMAPINFO bi;
-  memset(&bi, 0, sizeof(bi));
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  ::GetDIBits(hdcMem, hBmp, 0, h, px.data(), &bi, DIB_RGB_COLORS);
-  ::DeleteObject(hBmp);
-  ::DeleteDC(hdcMem);
-  ::ReleaseDC(hWnd, hdcWnd);
-  std::vector<BYTE> rgb(px.size() * 3);
-  for (size_t i = 0; i < px.size(); i++) {
-    px[i] &= 0xFFFFFF;
-    rgb[3 * i] = (BYTE)(px[i] >> 16);
-    rgb[3 * i + 1] = (BYTE)(px[i] >> 8);
-    rgb[3 * i + 2] = (BYTE)px[i];
-  }
-  std::string strDir = std::string(VORN_TEST_BINARY_DIR) + "/artifacts";
-  ::CreateDirectoryA(WinPath(strDir).c_str(), NULL);
-  std::string strPath = WinPath(strDir + "/" + pszArtifact);
-  EXPECT_TRUE(stbi_write_png(strPath.c_str(), w, h, 3, rgb.data(), w * 3) != 0);
+  std::vector<DWORD> px = window_pixels::Capture(hWnd, rc.right, rc.bottom);
+  EXPECT_TRUE(window_pixels::SaveArtifact(px, rc.right, rc.bottom, pszArtifact));
   return px;
 }
 
@@ -398,17 +367,6 @@ public:
   }
 };
 
-void Pump(DWORD dwMs) {
-  DWORD dwStart = ::GetTickCount();
-  while (::GetTickCount() - dwStart < dwMs) {
-    MSG msg;
-    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
 }  // namespace
 
 TEST_F(AppDialogsTest, ExitAnswerPopupShowsTheRequestAndPostsTheAnswerToItsOwner) {

@@ -2,6 +2,7 @@
 // on: every pane and every visible control lies inside the frame's client area and the screen,
 // and the right column reaches the client area's right edge. The project's test display is
 // 1280 x 800; the same test run under a 1024 x 768 display checks the smaller screen.
+#include "MessagePump.h"
 #include "framework/GamePlayerView.h"
 #include "game/MainFrame.h"
 #include "game/VornApp.h"
@@ -22,17 +23,6 @@ public:
 };
 CFrameTestApp theApp;
 
-void Pump(DWORD dwMs) {
-  DWORD dwStart = ::GetTickCount();
-  while (::GetTickCount() - dwStart < dwMs) {
-    MSG msg;
-    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
 
 std::string Describe(HWND hWnd, const RECT& rc) {
   char szClass[64] = {};

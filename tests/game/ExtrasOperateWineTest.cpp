@@ -1,6 +1,7 @@
 // The operation pane and the screenshot saver under Wine: the skin's picture behind four
 // buttons spread over the pane, each command sent to the main window, and the screen saved
 // as a top-down JPEG identical to what is shown.
+#include "MessagePump.h"
 #include "game/OperateView.h"
 #include "game/OperateViewLayout.h"
 #include "game/ScreenshotSaver.h"
@@ -40,17 +41,6 @@ protected:
   }
 };
 
-void Pump(DWORD dwMs) {
-  DWORD dwEnd = GetTickCount() + dwMs;
-  while ((int)(dwEnd - GetTickCount()) > 0) {
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(10);
-  }
-}
 
 std::string WinPath(const char* pszUnix) {
   std::string s = pszUnix;

@@ -13,6 +13,9 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "MessagePump.h"
+#include "WindowPixels.h"
+
 #include "framework/GameApp.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameHost.h"
@@ -24,13 +27,7 @@
 
 namespace {
 
-std::string WinPath(const std::string& strUnix) {
-  std::string s = strUnix;
-  if (!s.empty() && s[0] == '/') s = "Z:" + s;
-  for (char& c : s)
-    if (c == '/') c = '\\';
-  return s;
-}
+using window_pixels::WinPath;
 
 // The test's application: identity set directly, and the game's host with its own state.
 class CTableTestApp : public CGameApp, public IVornGameHost {
@@ -109,17 +106,6 @@ class CRecordingPanes : public ITablePanes {
 };
 CRecordingPanes thePanes;
 
-void Pump(DWORD nMs) {
-  DWORD dwStart = ::GetTickCount();
-  do {
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessage(&msg);
-    }
-    ::Sleep(5);
-  } while (::GetTickCount() - dwStart < nMs);
-}
 
 LRESULT CALLBACK ParentProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcA(hWnd, msg, wParam, lParam);
@@ -205,38 +191,10 @@ class TableWine : public ::testing::Test {
   // The view's pixels as the screen shows them (buttons included), top row first.
   std::vector<DWORD> Capture() {
     Pump(50);
-    std::vector<DWORD> px((size_t)kWidth * kHeight);
-    HDC hdcScreen = ::GetDC(m_pView->GetSafeHwnd());
-    HDC hdcMem = ::CreateCompatibleDC(hdcScreen);
-    HBITMAP hBmp = ::CreateCompatibleBitmap(hdcScreen, kWidth, kHeight);
-    HGDIOBJ hOld = ::SelectObject(hdcMem, hBmp);
-    ::BitBlt(hdcMem, 0, 0, kWidth, kHeight, hdcScreen, 0, 0, SRCCOPY);
-    ::SelectObject(hdcMem, hOld);
-    BITMAPINFO bi;
-    memset(&bi, 0, sizeof(bi));
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = kWidth;
-    bi.bmiHeader.biHeight = -kHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    ::GetDIBits(hdcMem, hBmp, 0, kHeight, px.data(), &bi, DIB_RGB_COLORS);
-    ::DeleteObject(hBmp);
-    ::DeleteDC(hdcMem);
-    ::ReleaseDC(m_pView->GetSafeHwnd(), hdcScreen);
-    for (DWORD& p : px) p &= 0xFFFFFF;
-    return px;
+    return window_pixels::Capture(m_pView->GetSafeHwnd(), kWidth, kHeight);
   }
   static void SaveArtifact(const std::vector<DWORD>& px, const char* pszName) {
-    std::vector<BYTE> rgb((size_t)kWidth * kHeight * 3);
-    for (size_t i = 0; i < px.size(); i++) {
-      rgb[3 * i] = (BYTE)(px[i] >> 16);
-      rgb[3 * i + 1] = (BYTE)(px[i] >> 8);
-      rgb[3 * i + 2] = (BYTE)px[i];
-    }
-    std::string strDir = std::string(VORN_TEST_BINARY_DIR) + "/artifacts";
-    ::CreateDirectoryA(WinPath(strDir).c_str(), NULL);
-    std::string strPath = WinPath(strDir + "/" + pszName);
-    EXPECT_TRUE(stbi_write_png(strPath.c_str(), kWidth, kHeight, 3, rgb.data(), kWidth * 3) != 0);
+    EXPECT_TRUE(window_pixels::SaveArtifact(px, kWidth, kHeight, pszName));
   }
   HWND m_hParent = NULL;
   CTableView* m_pView = nullptr;
