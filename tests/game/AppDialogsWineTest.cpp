@@ -2,7 +2,6 @@
 // exit-request dialog by requests made and with forced exits barred, the result board's
 // countdown, and the right column's splitter locks. Modal dialogs are driven by a timer that
 // clicks them; nothing waits for a person.
-#include "MessagePump.h"
 #include "framework/FrameworkMessages.h"
 #include "CaptionFit.h"
 #include "framework/GameSkinLibrary.h"
@@ -13,6 +12,7 @@
 #include "game/TableSplitterWnd.h"
 #include "game/VornApp.h"
 #include "res/dialogs/GameAppResource.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 

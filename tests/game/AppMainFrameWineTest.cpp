@@ -2,11 +2,11 @@
 // on: every pane and every visible control lies inside the frame's client area and the screen,
 // and the right column reaches the client area's right edge. The project's test display is
 // 1280 x 800; the same test run under a 1024 x 768 display checks the smaller screen.
-#include "MessagePump.h"
 #include "framework/GamePlayerView.h"
 #include "game/MainFrame.h"
 #include "game/VornApp.h"
 #include "game/VornAppSettings.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 

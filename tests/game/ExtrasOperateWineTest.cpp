@@ -1,11 +1,11 @@
 // The operation pane and the screenshot saver under Wine: the skin's picture behind four
 // buttons spread over the pane, each command sent to the main window, and the screen saved
 // as a top-down JPEG identical to what is shown.
-#include "MessagePump.h"
 #include "game/OperateView.h"
 #include "game/OperateViewLayout.h"
 #include "game/ScreenshotSaver.h"
 #include "game/VornSkin.h"
+#include "MessagePump.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

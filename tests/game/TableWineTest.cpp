@@ -13,9 +13,6 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include "MessagePump.h"
-#include "WindowPixels.h"
-
 #include "framework/GameApp.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameHost.h"
@@ -24,6 +21,8 @@
 #include "game/TablePanes.h"
 #include "game/TableView.h"
 #include "rules/Cards.h"
+#include "MessagePump.h"
+#include "WindowPixels.h"
 
 namespace {
 
@@ -497,7 +496,8 @@ TEST_F(TableWine, TheWaitingAnimationAfterAResultEndsWhenPlayGoesOn) {
   }
 }
 
-TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
+// Deletes the screenshots an earlier run of the test left; answers their name pattern.
+CString ForgetScreenshots() {
   CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
   WIN32_FIND_DATAA fd;
   HANDLE hFind;
@@ -505,6 +505,13 @@ TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
     ::FindClose(hFind);
     ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
   }
+  return strPattern;
+}
+
+TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
+  CString strPattern = ForgetScreenshots();
+  WIN32_FIND_DATAA fd;
+  HANDLE hFind;
   m_pView->SendMessage(WM_COMMAND, IDC_TABLE_SCREENSHOT, 0);
   hFind = ::FindFirstFileA(strPattern, &fd);
   ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
@@ -516,13 +523,9 @@ TEST_F(TableWine, AScreenshotIsSavedUnderTheProgramsTempFolder) {
 // An owner-drawn button reports a quick second click as a double click; the table takes it
 // as a click, so the second of two quick clicks on the screenshot button saves a picture too.
 TEST_F(TableWine, AQuickSecondClickOnAButtonIsAClick) {
-  CString strPattern = theApp.GetTempDir() + "vorntable_700_*.jpg";
+  CString strPattern = ForgetScreenshots();
   WIN32_FIND_DATAA fd;
   HANDLE hFind;
-  while ((hFind = ::FindFirstFileA(strPattern, &fd)) != INVALID_HANDLE_VALUE) {
-    ::FindClose(hFind);
-    ::DeleteFileA(theApp.GetTempDir() + fd.cFileName);
-  }
   HWND hButton = ::GetDlgItem(m_pView->GetSafeHwnd(), IDC_TABLE_SCREENSHOT);
   ASSERT_TRUE(hButton != NULL);
   ASSERT_TRUE(::GetWindowLongA(hButton, GWL_STYLE) & BS_OWNERDRAW);
