@@ -446,7 +446,8 @@ def start_programs(session):
     # Every pace option is given: bots move 50 ms after their turn comes; the calling stays open
     # 25 s plus the clock from the round start, longer than the client's 22-second deal, so
     # call buttons can light up while cards arrive (the client's own pass ends the calling);
-    # a person has 30 s for a play, the driver takes about one.
+    # a person has 30 s for a play, the driver takes about one; a finished trick does not hold
+    # the next lead back, and the bots call once 40 % of the deal has gone by.
     session.server = session.start(
         [a.server, "--port", "0", "--humans", "1", "--seed", str(a.seed), "--clock", "30",
          "--bot-ms", "50", "--deal-ms", "25000", "--trick-ms", "0", "--call-share", "40", "--log", session.path("server.log"),
