@@ -143,6 +143,28 @@ DWORD ExpectTheClientToEndAndTheLobbyToFollow(HANDLE hClient, HANDLE hLobby, con
   return dwCode;
 }
 
+// Starts a lobby (its log strName.log in the work folder) for a client without saved settings
+// seated by strOptions, and waits until the lobby has sent it the table and it has entered.
+// Answers the lobby's process, or nullptr after a failure (the lobby stopped).
+HANDLE StartLobbyAndSeatTheClient(const std::string& strWork, const std::string& strName,
+                                  const std::string& strOptions) {
+  ForgetClientSettings();
+  HANDLE hLobby = StartLobby(strWork, strName, strOptions);
+  if (hLobby == nullptr) {
+    ADD_FAILURE() << "the lobby " << strName << " did not start";
+    return nullptr;
+  }
+  std::string strLobbyLog = strWork + "\\" + strName + ".log";
+  if (!WaitForText(strLobbyLog, "send type=1 ", 90000)) {
+    ADD_FAILURE() << "the lobby sent no table\n" << ReadFile(strLobbyLog);
+    TerminateProcess(hLobby, 9);
+    CloseHandle(hLobby);
+    return nullptr;
+  }
+  Sleep(3000);  // the client enters the table and shows its ready button
+  return hLobby;
+}
+
 }  // namespace
 
 TEST(LobbyGameE2E, TheLobbyStartsTheClientWhichEntersTheServersTable) {
@@ -205,13 +227,11 @@ TEST(LobbyGameE2E, TheSystemMenusCloseEndsTheClientInOrder) {
   std::string strPort = Env("VORN_E2E_PORT");
   ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
   std::string strLobbyLog = strWork + "\\lobby-close.log";
-  ForgetClientSettings();
-  HANDLE hLobby = StartLobby(strWork, "lobby-close",
-                             "--server 127.0.0.1 --port " + strPort + " --user " +
-                                 std::to_string(kUser + 3) + " --table 0 --chair 0 --exit-grace 1");
+  HANDLE hLobby = StartLobbyAndSeatTheClient(
+      strWork, "lobby-close",
+      "--server 127.0.0.1 --port " + strPort + " --user " + std::to_string(kUser + 3) +
+          " --table 0 --chair 0 --exit-grace 1");
   ASSERT_NE(nullptr, hLobby);
-  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
-  Sleep(3000);  // the client enters the table
   std::string strLog = ReadFile(strLobbyLog);
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
   HANDLE hClient = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
@@ -251,13 +271,11 @@ TEST(LobbyGameE2E, TheClientGetsReadyAndTheServerStartsTheRound) {
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby-round.log";
   size_t nServerAt = ReadFile(strServerLog).size();  // what the earlier tests left there
-  ForgetClientSettings();
-  HANDLE hLobby = StartLobby(strWork, "lobby-round",
-                             "--server 127.0.0.1 --port " + strPort + " --user " +
-                                 std::to_string(kUser + 1) + " --table 0 --chair 0");
+  HANDLE hLobby = StartLobbyAndSeatTheClient(
+      strWork, "lobby-round",
+      "--server 127.0.0.1 --port " + strPort + " --user " + std::to_string(kUser + 1) +
+          " --table 0 --chair 0");
   ASSERT_NE(nullptr, hLobby);
-  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
-  Sleep(3000);  // the client enters the table and shows its ready button
   std::string strLog = ReadFile(strLobbyLog);
   HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");
@@ -296,13 +314,11 @@ TEST(LobbyRoundE2E, TheClientPlaysAWholeRoundAndAnswersAfterTheResult) {
   ASSERT_FALSE(strWork.empty() || strPort.empty()) << "run through LobbyGame.sh";
   std::string strServerLog = strWork + "\\server.log";
   std::string strLobbyLog = strWork + "\\lobby-whole.log";
-  ForgetClientSettings();
-  HANDLE hLobby = StartLobby(strWork, "lobby-whole",
-                             "--server 127.0.0.1 --port " + strPort + " --user " +
-                                 std::to_string(kUser + 2) + " --table 0 --chair 0");
+  HANDLE hLobby = StartLobbyAndSeatTheClient(
+      strWork, "lobby-whole",
+      "--server 127.0.0.1 --port " + strPort + " --user " + std::to_string(kUser + 2) +
+          " --table 0 --chair 0");
   ASSERT_NE(nullptr, hLobby);
-  ASSERT_TRUE(WaitForText(strLobbyLog, "send type=1 ", 90000)) << ReadFile(strLobbyLog);
-  Sleep(3000);  // the client enters the table and shows its ready button
   std::string strLog = ReadFile(strLobbyLog);
   HWND hLobbyWnd = (HWND)(LONG_PTR)NumberAfter(strLog, "lobby started wnd=");
   HWND hFrame = (HWND)(LONG_PTR)NumberAfter(strLog, "recv 0x9105 from=");

@@ -181,6 +181,15 @@ protected:
     cell.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(12, 12));
     Pump(120);
   }
+  // The cursor moves onto the cell, which draws itself hovered.
+  void Hover(CIconButton& cell) {
+    POINT pt = {12, 12};
+    cell.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    cell.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
+    cell.UpdateWindow();
+    Pump(80);
+  }
 
   std::string m_strDir;
   std::vector<std::string> m_files;
@@ -236,12 +245,7 @@ TEST_F(FacePickerWine, GoodFilesGiveCellsInEnumerationOrderBadOnesAreSkipped) {
 
   // Hovered, the cell's back turns black and shows through the white of the picture.
   CIconButton* pCell = m_picker.FindCell(5);
-  POINT pt = {12, 12};
-  pCell->ClientToScreen(&pt);
-  ::SetCursorPos(pt.x, pt.y);
-  pCell->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
-  pCell->UpdateWindow();
-  Pump(80);
+  Hover(*pCell);
   EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 3, 3));
   EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 1, 1));
   EXPECT_EQ(FaceColour(5), ScreenPixel(pCell->m_hWnd, 12, 12));
@@ -335,12 +339,7 @@ TEST_F(FacePickerWine, AHoveredShippedFaceKeepsItsPicture) {
   EXPECT_GT(GetRValue(crFace), 200);
   EXPECT_LT(GetBValue(crFace), 100);
   EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(pCell->m_hWnd, 1, 1));
-  POINT pt = {12, 12};
-  pCell->ClientToScreen(&pt);
-  ::SetCursorPos(pt.x, pt.y);
-  pCell->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
-  pCell->UpdateWindow();
-  Pump(80);
+  Hover(*pCell);
   EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 1, 1));
   EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(pCell->m_hWnd, 2, 2));  // the picture's white corner
   EXPECT_EQ(crFace, ScreenPixel(pCell->m_hWnd, 12, 12));
