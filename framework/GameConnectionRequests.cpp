@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-static_assert(MACHINE_ID_SIZE == MACHINE_ID_BYTES, "GetMachineId fills the bodies' field");
+static_assert((int)MACHINE_ID_SIZE == (int)MACHINE_ID_BYTES, "GetMachineId fills the bodies' field");
 
 namespace {
 

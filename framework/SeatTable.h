@@ -5,7 +5,7 @@
 #include "afx/AfxColl.h"
 #include "afx/AfxString.h"
 #include "compat/Win32Compat.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 enum {
   SEAT_COUNT = 8,           // chairs of a table; this game uses 0 to 3

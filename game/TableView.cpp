@@ -99,13 +99,8 @@ void CTableView::OnInitialUpdate() {
 
 // ---- what the layout reads ------------------------------------------------------------------
 
-CGameInfo* CTableView::GetInfo() {
-  IVornGameHost* pHost = GetVornHost();
-  CGameInfo* pInfo = pHost != nullptr ? pHost->GetGameInfo() : nullptr;
-  if (pInfo != nullptr) return pInfo;
-  static CGameInfo s_empty;  // no game around the table: a state of its own
-  return &s_empty;
-}
+// The table view lives only in the game's application, which is its host and holds the state.
+CGameInfo* CTableView::GetInfo() { return GetVornHost()->GetGameInfo(); }
 
 CGameRequest* CTableView::GetRequest() {
   CGameApp* pApp = GetGameApp();

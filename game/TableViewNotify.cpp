@@ -175,7 +175,7 @@ void CTableView::OnTrickWon(const BYTE* pData, int nLength) {
   for (int i = 0; i < 4; i++)
     if (!ReadField(pData, nLength, 4 + 4 * i, &anPoints[i])) return;
   for (int i = 0; i < 4; i++) m_seats.SetPoints(i, anPoints[i]);
-  PlayGameSound(SOUND_TRICK_POINTS, TABLE_SOUND_WAIT);
+  PlayGameSound(SOUND_POINTS_AWARDED, TABLE_SOUND_WAIT);
   for (int p = 0; p < 4; p++) m_seats.RedrawPlate(p);
   m_layout.CollectPointCards(nChair);
 }
@@ -217,7 +217,7 @@ void CTableView::OnLookOnHand(const BYTE* pData, int nLength) {
   if (nCount == m_layout.GetHandCount(3)) m_layout.SortHand(3);
   m_layout.SetFaceDown(3, FALSE);
   RedrawHand(3);
-  PlayGameSound(SOUND_LOOK_HAND, TABLE_SOUND_ASYNC);
+  PlayGameSound(SOUND_LOOKON_SHOWN, TABLE_SOUND_ASYNC);
 }
 
 void CTableView::OnLookPermission(const BYTE* pData, int nLength) {
@@ -229,7 +229,7 @@ void CTableView::OnLookPermission(const BYTE* pData, int nLength) {
   if (nLooker != pApp->GetUserId() || nAllowed != 0 || !m_layout.IsFaceUp(3)) return;
   m_layout.SetFaceDown(3, TRUE);
   RedrawHand(3);
-  PlayGameSound(SOUND_LOOK_HAND, TABLE_SOUND_ASYNC);
+  PlayGameSound(SOUND_LOOKON_SHOWN, TABLE_SOUND_ASYNC);
 }
 
 void CTableView::OnConnectionChanged(const BYTE* pData, int nLength) {

@@ -9,9 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 socket=0
 if [ "${1:-}" = "socket" ]; then socket=1; shift; fi
 tree=$top/build/bench
-cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORN_SANITIZE=OFF >/dev/null
-cmake --build "$tree" --target net_core_bench rules_bench server_bench \
-  vorn_test_peer >/dev/null
+bash "$top/tools/build.sh" bench >/dev/null
 for bench in net/net_core_bench rules/rules_bench server/server_bench; do
   echo "=== $bench"
   "$tree/bench/$bench" "$@"

@@ -2,6 +2,7 @@
 // lists, the round log and re-applying a stored result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ CLevelTitleMap Titles(std::vector<std::pair<int, const char*>> entries) {
   CLevelTitleMap map;
   for (const auto& e : entries) {
     LevelTitleEntry t = {};
-    strncpy(t.szTitle, e.second, sizeof(t.szTitle));
+    snprintf(t.szTitle, sizeof(t.szTitle), "%s", e.second);
     map[e.first] = t;
   }
   return map;

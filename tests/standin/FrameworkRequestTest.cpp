@@ -312,7 +312,9 @@ TEST(Calling, ACallIsNoticedByTheOthersNotByTheCaller) {
   EXPECT_TRUE(bOthersSawIt);
   do {
     ASSERT_TRUE(a.WaitNotification(note, 2000));
-    if (note.dwWord1 == NOTE_TRUMP_CALLED) EXPECT_NE(0, note.Word(4)) << "the caller's own call";
+    if (note.dwWord1 == NOTE_TRUMP_CALLED) {
+      EXPECT_NE(0, note.Word(4)) << "the caller's own call";
+    }
   } while (note.dwWord1 != NOTE_CALL_ENDED);
 }
 
