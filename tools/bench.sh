@@ -9,6 +9,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 socket=0
 if [ "${1:-}" = "socket" ]; then socket=1; shift; fi
 tree=$top/build/bench
+# The AES figure's reference is OpenSSL's table code: its AES-NI and SSSE3 paths are masked.
+export OPENSSL_ia32cap="~0x200020200000000"
 cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORN_SANITIZE=OFF >/dev/null
 cmake --build "$tree" --target net_core_bench rules_bench server_bench \
   vorn_test_peer >/dev/null
