@@ -9,6 +9,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 socket=0
 if [ "${1:-}" = "socket" ]; then socket=1; shift; fi
 tree=$top/build/bench
+# The AES figure's reference is OpenSSL's table code: its AES-NI and SSSE3 paths are masked.
+export OPENSSL_ia32cap="~0x200020200000000"
 bash "$top/tools/build.sh" bench >/dev/null
 for bench in net/net_core_bench rules/rules_bench server/server_bench; do
   echo "=== $bench"
