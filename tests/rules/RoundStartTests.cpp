@@ -94,7 +94,9 @@ TEST(RoundStart, SilverChecksOnlyInSilverGames) {
     s.nMinSilver = 2000;
     int nErr = -1;
     EXPECT_EQ(c.nResult, Start(*p, &nErr, s)) << std::hex << c.dwTableOption;
-    if (c.bStake) EXPECT_GT(p->m_nSilverStake, 0);
+    if (c.bStake) {
+      EXPECT_GT(p->m_nSilverStake, 0);
+    }
     EXPECT_EQ(c.bStake ? p->CalcSilverStake(s.nStakeFactor) : 0, p->m_nSilverStake);
   }
 }
