@@ -55,24 +55,26 @@ BOOL CLevelGameLogic::TakeFollowShape(CComboBuckets& hand, CComboBuckets& played
     AddCounts(pPlayed, anTake, KIND_VECTOR);
     return TRUE;
   }
-  for (int nTry = 0; nTry < 2; ++nTry) {
-    if ((nTry == 0) == (bHandFirst != FALSE)) {
-      CComboBuckets trial = hand;
-      memset(anTake, 0, sizeof(anTake));
-      TakeCombination(trial, nTakeGroups, nTakeSize, anTake, nClass, t, l);
-      if (SumInts(anTake, KIND_VECTOR) > 0 && ContainsCombinationCards(played, anTake)) {
-        RemoveCardsAndResplit(played, anTake, nClass, t, l);
-        hand = trial;
-        return TRUE;
-      }
-    } else if (HasCombination(played, nGroups, nSize) == h) {
-      memset(anTake, 0, sizeof(anTake));
-      TakeCombination(played, nTakeGroups, nTakeSize, anTake, nClass, t, l);
-      RemoveCombination(hand, 0, 0, anTake, nClass, t, l);
-      return TRUE;
-    }
-  }
-  return FALSE;
+  // The shape as the played cards' buckets give it.
+  auto takeAsPlayed = [&]() -> BOOL {
+    if (HasCombination(played, nGroups, nSize) != h) return FALSE;
+    memset(anTake, 0, sizeof(anTake));
+    TakeCombination(played, nTakeGroups, nTakeSize, anTake, nClass, t, l);
+    RemoveCombination(hand, 0, 0, anTake, nClass, t, l);
+    return TRUE;
+  };
+  // The shape as the hand's buckets give it, when the played cards hold those cards.
+  auto takeAsHand = [&]() -> BOOL {
+    CComboBuckets trial = hand;
+    memset(anTake, 0, sizeof(anTake));
+    TakeCombination(trial, nTakeGroups, nTakeSize, anTake, nClass, t, l);
+    if (SumInts(anTake, KIND_VECTOR) == 0 || !ContainsCombinationCards(played, anTake))
+      return FALSE;
+    RemoveCardsAndResplit(played, anTake, nClass, t, l);
+    hand = trial;
+    return TRUE;
+  };
+  return bHandFirst ? takeAsHand() || takeAsPlayed() : takeAsPlayed() || takeAsHand();
 }
 
 // Walks the lead's combinations from the longest tractors down to single groups and asks the
