@@ -89,7 +89,8 @@ protected:
   virtual BOOL AddPeer(LPCSTR pszHost, int nPort);
   virtual PeerContext* LookupPeer(LPCSTR pszHost, int nPort, std::string& strKey);
   virtual PeerContext* GetFirstPeer(std::string& strKey);
-  // Stores pPeer under the key of host:port; a different context stored there is freed.
+  // Stores pPeer under the key of host:port; a different context stored there is freed, so
+  // neither the worker nor a sender may still hold that one (as for AddPeer).
   virtual BOOL SetPeer(LPCSTR pszHost, int nPort, PeerContext* pPeer);
   virtual SOCKET NewSocket(int nKind);
   virtual BOOL Connect(LPCSTR pszHost, int nPort, int nTimeout, BOOL bConnected);

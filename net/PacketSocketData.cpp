@@ -246,7 +246,8 @@ BOOL CPacketSocket::OnReceive() {
 void CPacketSocket::WatchIncompleteMessage(PeerContext* pPeer, int nBytesRead) {
   if (nBytesRead > 0)
     m_dwLastReadTick = GetTickCount();
-  const BOOL bIncomplete = pPeer->assembler.HasIncompleteMessage();
+  // Once the close is reported nothing more will come; the loss is known already.
+  const BOOL bIncomplete = !m_bCloseReported && pPeer->assembler.HasIncompleteMessage();
   if (bIncomplete && !m_bDeadlineSet && m_hWnd != NULL) {
     m_bDeadlineSet = SetTimer(m_hWnd, SOCKET_READ_TIMER, GetReadDeadline(), NULL) != 0;
   } else if (!bIncomplete && m_bDeadlineSet) {
