@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in an optimized native tree without sanitizers (build/bench) and runs
-# them; with "socket" also the socket round trips of the Windows build under Wine.
-#   tools/bench.sh [socket] [benchmark options, e.g. --benchmark_filter=Crc]
+# every one of them, the socket round trips of the Windows build under Wine included;
+# --no-wine leaves out those that run under Wine.
+#   tools/bench.sh [--no-wine] [benchmark options, e.g. --benchmark_filter=Crc]
 # A figure is compared with the reference measured beside it in the same run (the own CRC-32
 # with zlib's, for example), never with a figure from another run or machine.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-socket=0
-if [ "${1:-}" = "socket" ]; then socket=1; shift; fi
+socket=1
+if [ "${1:-}" = "--no-wine" ]; then socket=0; shift; fi
 tree=$top/build/bench
 # The AES figure's reference is OpenSSL's table code: its AES-NI and SSSE3 paths are masked.
 export OPENSSL_ia32cap="~0x200020200000000"

@@ -20,15 +20,24 @@ if(VORN_WIN64)
   # Start-up against the stand-in game server, which the runner starts natively and stops.
   set(VORN_NATIVE_TOOLS_DIR "${PROJECT_SOURCE_DIR}/build/native" CACHE PATH
       "Native build tree that holds the helper programs of the Wine tests")
-  add_executable(app_startup_tests ${CMAKE_CURRENT_LIST_DIR}/AppStartupWineTest.cpp)
-  vorn_apply_flags(app_startup_tests)
-  target_link_libraries(app_startup_tests PRIVATE vorn_framework_app GTest::gtest GTest::gtest_main)
+  add_executable(framework_app_startup_tests ${CMAKE_CURRENT_LIST_DIR}/AppStartupWineTest.cpp)
+  vorn_apply_flags(framework_app_startup_tests)
+  target_link_libraries(framework_app_startup_tests PRIVATE vorn_framework_app GTest::gtest GTest::gtest_main)
   add_test(NAME framework_app_startup_server_tests
     COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/run-server-round.sh
             ${VORN_NATIVE_TOOLS_DIR}/standin/server/vorn_server
             ${PROJECT_SOURCE_DIR}/standin/server/standin-keys.ini
-            ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:app_startup_tests>
-            --gtest_color=no)
+            ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:framework_app_startup_tests>
+            --gtest_color=no --gtest_filter=-AppStartupFromTheLobby.*)
   # It reads the lobby's proxy settings through fenu.ini, which the lobby's tests rewrite.
   set_tests_properties(framework_app_startup_server_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK vorn_fenu_ini)
+  # The whole start-up as the lobby starts it, its fields in the last argument: game, host,
+  # room, lobby window 0, number, user 3001, table 0, chair 0, no look-on, not relaunched,
+  # room name, server port 1 (the program's path runs into the first field).
+  add_test(NAME framework_app_startup_lobby_line_tests
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --gui $<TARGET_FILE:framework_app_startup_tests>
+            --gtest_color=no --gtest_filter=AppStartupFromTheLobby.*
+            "9|127.0.0.1|0|0|0|3001|0|0|0|0|room|1")
+  set_tests_properties(framework_app_startup_lobby_line_tests PROPERTIES TIMEOUT 60
+    RESOURCE_LOCK vorn_fenu_ini)
 endif()
