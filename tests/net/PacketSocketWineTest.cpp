@@ -637,7 +637,9 @@ TEST_F(PacketSocketTest, RawDataHookSeesTheBytesAndMayTakeThem) {
                                    &bTimedOut))
         << c.pszName;
     EXPECT_EQ(!c.bAnswered, bTimedOut) << c.pszName;
-    if (c.bAnswered) EXPECT_EQ(Pattern(100), out) << c.pszName;
+    if (c.bAnswered) {
+      EXPECT_EQ(Pattern(100), out) << c.pszName;
+    }
     EXPECT_GT(s.Seen(), 100) << c.pszName;  // the reply's packet, header and all
     s.Close();
   }
@@ -846,7 +848,9 @@ TEST(PacketSocketReadDeadline, SlowPacketAndQuietLinkAreNoLoss) {
   for (size_t i = 0; i < nParts; ++i) {
     ASSERT_TRUE(server.SendBytes(packet, packet.size() * i / nParts,
                                  packet.size() * (i + 1) / nParts));
-    if (i + 1 < nParts) EXPECT_TRUE(Collect(1, 400).empty()) << "part " << i;
+    if (i + 1 < nParts) {
+      EXPECT_TRUE(Collect(1, 400).empty()) << "part " << i;
+    }
   }
   std::vector<Received> got = Collect(1, 3000);
   ASSERT_EQ(1u, got.size());
