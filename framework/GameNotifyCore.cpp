@@ -2,6 +2,7 @@
 #include "framework/GameNotifyCore.h"
 
 #include "framework/GameNotifyHandler.h"
+#include "framework/SeatTable.h"
 #include "net/DailyLog.h"
 
 #include <cstring>
@@ -98,8 +99,14 @@ void ReadScoreEntry(const BYTE* pData, int i, NotifyScoreEntry* pEntry) {
 
 BOOL ReadSafeBoxTransfer(const BYTE* pData, int nLength, int* pnChair, int* pnKind) {
   int32_t nChair = 0, nKind = 0;
-  if (!ReadNotifyInt(pData, nLength, 4, &nChair) || !ReadNotifyInt(pData, nLength, 8, &nKind))
+  if (!ReadNotifyInt(pData, nLength, 4, &nChair) || !ReadNotifyInt(pData, nLength, 8, &nKind)) {
+    LogPrintf("notification 211420: %d bytes, too short; dropped", nLength);
     return FALSE;
+  }
+  if (nChair < 0 || nChair >= SEAT_COUNT || nKind < 0 || nKind > SAFEBOX_KIND_STORED) {
+    LogPrintf("notification 211420 names chair %d and kind %d; dropped", (int)nChair, (int)nKind);
+    return FALSE;
+  }
   *pnChair = nChair;
   *pnKind = nKind;
   return TRUE;

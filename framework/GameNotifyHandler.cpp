@@ -230,8 +230,8 @@ void CGameNotifyHandler::OnSafeBoxTransfer(const BYTE* pData, int nLength) {
   CGameApp* pApp = GetGameApp();
   int nChair = -1, nKind = 0;
   if (pApp == NULL) return;
-  if (!ReadSafeBoxTransfer(pData, nLength, &nChair, &nKind)) return LogShort("211420", nLength);
-  if (nKind == 0 || pApp->GetSeatUserId(nChair) == 0) return;
+  if (!ReadSafeBoxTransfer(pData, nLength, &nChair, &nKind)) return;
+  if (nKind == SAFEBOX_KIND_NONE || pApp->GetSeatUserId(nChair) == 0) return;
   PlayerPaneSafeBoxTransfer(MainFrame(), pData, nLength);
   CGameChatView* pChat = ChatPane();
   if (pChat != NULL) pChat->OnSafeBoxTransfer(pData, nLength);
