@@ -75,12 +75,16 @@ void SplitResultLink(LPCSTR pszText, CString& strMessage, CString& strAddress) {
 
 int CountScoreEntries(const BYTE* pData, int nLength) {
   int32_t nCount = 0;
-  if (!ReadNotifyInt(pData, nLength, 0, &nCount) || nCount <= 0) return 0;
+  if (!ReadNotifyInt(pData, nLength, 0, &nCount) || nCount == 0) return 0;
+  if (nCount < 0) {
+    LogPrintf("scores notice: %d entries named; dropped", (int)nCount);
+    return 0;
+  }
   int nRoom = (nLength - NOTIFY_SCORE_ENTRIES_OFFSET) / NOTIFY_SCORE_ENTRY_BYTES;
   if (nRoom < 0) nRoom = 0;
   if (nCount > nRoom) {
-    LogPrintf("scores notice: %d entries named, %d carried", (int)nCount, nRoom);
-    nCount = nRoom;
+    LogPrintf("scores notice: %d entries named, %d carried; dropped", (int)nCount, nRoom);
+    return 0;
   }
   return nCount;
 }

@@ -33,8 +33,8 @@ struct NotifyScoreEntry {
   char szLevelTitle[32];  // terminated within the field
 };
 enum { NOTIFY_SCORE_ENTRIES_OFFSET = 20, NOTIFY_SCORE_ENTRY_BYTES = 52 };
-// The number of whole entries the payload carries of the count it names (0 for a count below
-// 0 or a short payload).
+// The count of entries the payload names; 0 for a count below 0, a short payload or a count
+// beyond the whole entries carried (the notification is dropped, with a log line).
 int CountScoreEntries(const BYTE* pData, int nLength);
 // Entry i (within CountScoreEntries).
 void ReadScoreEntry(const BYTE* pData, int i, NotifyScoreEntry* pEntry);

@@ -82,7 +82,10 @@ void CGameNotifyHandler::Dispatch(UINT nId, const BYTE* pData, int nLength) {
 void CGameNotifyHandler::OnScoresChanged(const BYTE* pData, int nLength) {
   CGameApp* pApp = GetGameApp();
   if (pApp == NULL) return;
+  // Entries named but not counted: a notice that is dropped, the player pane included.
+  int32_t nNamed = 0;
   int nCount = CountScoreEntries(pData, nLength);
+  if (nCount == 0 && ReadNotifyInt(pData, nLength, 0, &nNamed) && nNamed != 0) return;
   for (int i = 0; i < nCount; ++i) {
     NotifyScoreEntry entry;
     ReadScoreEntry(pData, i, &entry);

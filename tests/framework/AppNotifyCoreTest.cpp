@@ -85,13 +85,17 @@ TEST(NotifyTexts, ResultLinkSplitsAtTheFirstBar) {
 
 TEST(NotifyScores, EntriesAreCountedWithinThePayload) {
   std::vector<BYTE> v(20 + 2 * 52, 0);
-  PutInt(v, 0, 3);  // names three, carries two
+  PutInt(v, 0, 3);  // names three, carries two: dropped
   PutInt(v, 20, 3001);
   PutInt(v, 28, 150);
   PutInt(v, 32, 9000);
   PutInt(v, 36, 4);
   memset(&v[40], 'T', 32);  // a title without a NUL
+  EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 0);
+  PutInt(v, 0, 2);
   EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 2);
+  PutInt(v, 0, 1);  // one of the two carried
+  EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 1);
   NotifyScoreEntry e;
   ReadScoreEntry(v.data(), 0, &e);
   EXPECT_EQ(e.nUserId, 3001);
