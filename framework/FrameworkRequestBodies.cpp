@@ -1,10 +1,10 @@
 // The framework requests' bodies built from the caller's state, and the texts of their replies.
 #include "framework/FrameworkRequestBodies.h"
 
+#include "framework/ClampToInt.h"
 #include "framework/ReplyTexts.h"
 #include "net/DailyLog.h"
 
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -24,14 +24,8 @@ void CopyMachineId(char* pszDest, const RequestContext& ctx) {
 
 DWORD CapMs(DWORD dwMs) { return dwMs > (DWORD)NET_STATS_MAX_MS ? (DWORD)NET_STATS_MAX_MS : dwMs; }
 
-// a - b for the texts of the transfer limits; hostile words have a difference that no int
-// holds, so it is taken in 64 bits and kept within the int range.
-int ClampedDifference(int a, int b) {
-  long long n = (long long)a - (long long)b;
-  if (n > INT_MAX) return INT_MAX;
-  if (n < INT_MIN) return INT_MIN;
-  return (int)n;
-}
+// a - b for the texts of the transfer limits.
+int ClampedDifference(int a, int b) { return ClampToInt((long long)a - b); }
 
 const char kMinimumTransfer[] =
     "很抱歉，由于您在初次进入游戏房间时获赠了银两，\r\n请您至少玩 %d %s才能转出。";

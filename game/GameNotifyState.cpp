@@ -1,11 +1,11 @@
 // Reading the game's notifications into the game state and the texts they show (portable).
 #include "game/GameNotifyState.h"
 
+#include "framework/ClampToInt.h"
 #include "game/WireRanges.h"
 #include "net/DailyLog.h"
 #include "net/SysUtil.h"
 
-#include <climits>
 #include <cstring>
 
 BOOL IsGameNotification(DWORD dwId) {
@@ -60,14 +60,12 @@ BOOL CheckCards(DWORD dwId, LPCSTR pszField, const int32_t* pnIds, int n) {
 }
 
 // A signed amount as its deduction, which INT_MIN has no int for.
-int Deduction(int nChange) {
-  long long n = -(long long)nChange;
-  return n > INT_MAX ? INT_MAX : (int)n;
-}
+int Deduction(int nChange) { return ClampToInt(-(long long)nChange); }
 
 }  // namespace
 
 BOOL CheckGameStartRecord(DWORD dwId, const GameStartRecord& start) {
+  if (start.nRound < 0) return OutOfRange(dwId, "round", start.nRound);
   if (!IsWireChair(start.nBanker)) return OutOfRange(dwId, "banker", start.nBanker);
   if (!IsWireChairOrNone(start.nActiveChair))
     return OutOfRange(dwId, "active chair", start.nActiveChair);
@@ -80,6 +78,7 @@ BOOL CheckGameStartRecord(DWORD dwId, const GameStartRecord& start) {
 }
 
 BOOL CheckGameStateRecord(DWORD dwId, const GameStateRecord& st) {
+  if (st.nRound < 0) return OutOfRange(dwId, "round", st.nRound);
   if (!IsWireChair(st.nBanker)) return OutOfRange(dwId, "banker", st.nBanker);
   if (!IsWireChairOrNone(st.nActiveChair)) return OutOfRange(dwId, "active chair", st.nActiveChair);
   if (!IsWireTrumpSuit(st.nTrumpSuit)) return OutOfRange(dwId, "trump suit", st.nTrumpSuit);

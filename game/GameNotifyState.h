@@ -41,8 +41,8 @@ enum {
 };
 
 // The records of a round start and of the running game's state (the enter-game reply and the
-// game-state reply): FALSE with a log line naming dwId when a chair, the trump suit, a count
-// or a card id lies outside what the game allows.
+// game-state reply): FALSE with a log line naming dwId when the round number is below 0 or a
+// chair, the trump suit, a count or a card id lies outside what the game allows.
 BOOL CheckGameStartRecord(DWORD dwId, const GameStartRecord& start);
 BOOL CheckGameStateRecord(DWORD dwId, const GameStateRecord& state);
 
