@@ -28,8 +28,11 @@ BOOL Refuse(LPCSTR pszWhat, LPCSTR pszField, int nValue) {
 
 BOOL ReadChair(LPCSTR pszWhat, LPCSTR pszField, const BYTE* pData, int nLength, int nOffset,
                int* pnChair) {
-  if (!ReadWord(pszWhat, pData, nLength, nOffset, pnChair)) return FALSE;
-  return IsWireChair(*pnChair) ? TRUE : Refuse(pszWhat, pszField, *pnChair);
+  int nChair = -1;
+  if (!ReadWord(pszWhat, pData, nLength, nOffset, &nChair)) return FALSE;
+  if (!IsWireChair(nChair)) return Refuse(pszWhat, pszField, nChair);
+  *pnChair = nChair;
+  return TRUE;
 }
 
 // The count at nCountOffset (at most a hand, and no more than the ids carried) and the ids

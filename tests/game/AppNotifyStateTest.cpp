@@ -260,10 +260,11 @@ TEST(AppNotifyState, TrumpCallWithABadChairOrCountIsDropped) {
     std::vector<BYTE> p = Payload(32, {{4, c.nChair}, {8, 60}, {20, c.nCount}});
     EXPECT_EQ(c.bApplied, !!ApplyTrumpCalled(info, p.data(), (int)p.size()))
         << c.nChair << " " << c.nCount;
-    if (c.bApplied)
+    if (c.bApplied) {
       EXPECT_EQ(info.GetCallChair(), c.nChair);
-    else
+    } else {
       EXPECT_TRUE(kept.Unchanged()) << c.nChair << " " << c.nCount;
+    }
   }
 }
 

@@ -44,7 +44,7 @@ TEST(TableNotifyReaders, ReadyChairMustBeAtTheTable) {
     std::vector<BYTE> p = Words(32, {{12, c.nChair}});
     int nChair = -7;
     EXPECT_EQ(c.bRead, !!ReadPlayerReadyNote(p.data(), c.nLength, &nChair)) << c.nChair;
-    if (c.bRead) EXPECT_EQ(nChair, c.nChair);
+    EXPECT_EQ(nChair, c.bRead ? c.nChair : -7) << c.nChair;
   }
 }
 
