@@ -4,6 +4,7 @@
 vorn_library(vorn_game_table_core
   SOURCES CardLayout.cpp CardLayoutHands.cpp CardSelection.cpp TrumpCall.cpp DealLayout.cpp
           FlyingCards.cpp ReviewLayers.cpp TableViewState.cpp SoundPlayerIds.cpp
+          TableNotifyReaders.cpp
   LIBS vorn_rules vorn_afx_core vorn_net vorn_compat)
 if(VORN_WIN64)
   # The table view window: painting, buttons, notifications and the own play.

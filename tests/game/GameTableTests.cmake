@@ -1,7 +1,7 @@
 # Table view: the card layout, selection and calls, deal and flights (both trees).
 vorn_test(game_table_core_tests TIMEOUT 120
   SOURCES TableLayoutTests.cpp TableSelectionTests.cpp TableDealTests.cpp TableViewStateTests.cpp
-          TableSoundChoiceTest.cpp
+          TableSoundChoiceTest.cpp TableNotifyReadersTests.cpp
   LIBS vorn_game_table_core)
 if(VORN_WIN64 AND TARGET vorn_game_table)
   # The table view under Wine: a dealt table with the card faces and the skin, clicks and
