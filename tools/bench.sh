@@ -21,3 +21,9 @@ if [ "$socket" = 1 ]; then
   bash "$top/tools/build.sh" win64 >/dev/null
   bash "$top/bench/net_socket/run.sh" "$top/build/win64" "$tree"
 fi
+# The table paint under Wine: the full table view painted beside the bare copies of the same
+# cards (bench/table_paint), on its own virtual display unless DISPLAY names one.
+echo "=== table_paint/table_paint_bench (under Wine)"
+[ -f "$top/build/win64/build.ninja" ] || bash "$top/tools/build.sh" win64 >/dev/null
+cmake --build "$top/build/win64" --target table_paint_bench >/dev/null
+"$top/tools/wine-run.sh" --gui "$top/build/win64/bench/table_paint/table_paint_bench.exe"
