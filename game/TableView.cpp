@@ -209,6 +209,7 @@ void CTableView::LoadCardImages() {
                                        "CardBack_Large3"};
   static const char* s_apszSmall[4] = {"CardBack_Small0", "CardBack_Small1", "CardBack_Small2",
                                        "CardBack_Small3"};
+  m_pictures.Free();  // the pictures drawn so far are replaced
   for (int i = 0; i < 4; i++) {
     m_hBackLarge[i] = CSkinLibrary::GetBitmapRes(s_apszLarge[i]);
     m_hBackSmall[i] = CSkinLibrary::GetBitmapRes(s_apszSmall[i]);
