@@ -9,7 +9,7 @@
 #include "afx/afxwin.h"
 #include "framework/GameTableView.h"
 #include "game/CardLayout.h"
-#include "game/CardPictures.h"
+#include "game/MaskedPictures.h"
 #include "game/SeatPanel.h"
 #include "game/SoundPlayer.h"
 #include "game/TablePicture.h"
@@ -196,7 +196,8 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   HBITMAP m_hDuo, m_hShao, m_hThrowCenter;  // skin pictures, not owned
   HBITMAP m_ahCard[TABLE_CARD_PICTURES];    // card faces 0-53, 54 unused, masks 55-57; owned
   HBITMAP m_hBackLarge[4], m_hBackSmall[4]; // skin pictures, not owned
-  CCardPictures m_pictures;                 // the faces and backs kept ready to draw
+  CMaskedPictures m_pictures;               // the faces and backs kept ready to draw
+  CMaskedPictures m_centre;                 // the centre bitmap kept ready to draw
   CTablePicture m_imgWait[WAIT_FRAMES];
   CTablePicture m_imgBubble[4];
   CSoundPlayer m_sound;

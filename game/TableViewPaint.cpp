@@ -1,6 +1,5 @@
 // Table view painting: the full off-screen paint, the card layers, and the immediate repaints
 // of one rectangle that keep the table current between full paints.
-#include "framework/FrameworkDrawing.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameInfo.h"
 #include "game/TablePanes.h"
@@ -14,7 +13,7 @@ static BOOL Meets(const RECT& a, const RECT& b) {
 }
 
 HBITMAP CTableView::GetPicture(int nPicture) const {
-  if (nPicture < 0 || nPicture >= SHEET_PICTURES) return NULL;
+  if (nPicture < 0 || nPicture >= SHEET_CARD_PICTURES) return NULL;
   if (nPicture >= SHEET_BACK_SMALL) return m_hBackSmall[nPicture - SHEET_BACK_SMALL];
   if (nPicture >= SHEET_BACK_LARGE) return m_hBackLarge[nPicture - SHEET_BACK_LARGE];
   return m_ahCard[nPicture];
@@ -80,9 +79,9 @@ void CTableView::DrawDeckInto(CDC* pDC) {
 
 void CTableView::PaintBackground(CDC* pDC, const CRect& rect) {
   FillBackground(pDC, rect);
-  if (Meets(rect, m_rcCentre) && m_bmpCentre.GetSafeHandle() != NULL)
-    TransparentBltBitmap(pDC->GetSafeHdc(), m_rcCentre.left, m_rcCentre.top, CENTRE_W, CENTRE_H,
-                         (HBITMAP)m_bmpCentre.GetSafeHandle(), CENTRE_KEY);
+  if (Meets(rect, m_rcCentre))
+    m_centre.Draw(pDC->GetSafeHdc(), m_rcCentre.left, m_rcCentre.top, CENTRE_W, CENTRE_H, 0,
+                  (HBITMAP)m_bmpCentre.GetSafeHandle(), NULL, CENTRE_KEY);
   DrawWaiting(pDC);
 }
 

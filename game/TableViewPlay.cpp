@@ -272,7 +272,7 @@ void CTableView::OnTimer(UINT_PTR nIDEvent) {
   switch (nId) {
     case LAST_TRICK_TIMER:
       m_bShowingLastTrick = FALSE;
-      // fall through: the rest as for the point cards
+      [[fallthrough]];  // the rest as for the point cards
     case POINT_CARDS_TIMER:
       m_bShowingPointCards = FALSE;
       CWnd::KillTimer(nId);

@@ -789,7 +789,7 @@ TEST_F(TableWine, CardsFromTheKeptPicturesHaveThePixelsOfTheMaskedCopy) {
     std::vector<DWORD> want = expected.Pixels();
     HBITMAP hPicture = picture.Release();
     HBITMAP hMask = pMask ? pMask->Release() : NULL;
-    CCardPictures pictures;
+    CMaskedPictures pictures(8, SHEET_CARD_W, SHEET_CARD_H);
     for (int nDraw = 0; nDraw < 2; nDraw++) {  // copied into the sheets first, then from them
       SCOPED_TRACE(nDraw);
       MemoryPicture drawn(120, 120, FALSE);

@@ -1,15 +1,14 @@
-// The card pictures' sheets: a cell per picture, copied on its first draw.
-#include "game/CardPictures.h"
+// The masked pictures' sheets: a cell per picture, copied on its first draw.
+#include "game/MaskedPictures.h"
 
-CCardPictures::CCardPictures()
-    : m_hdcSheet(NULL), m_hdcMask(NULL), m_hSheet(NULL), m_hMaskSheet(NULL), m_hOldSheet(NULL),
-      m_hOldMask(NULL) {
-  for (SIZE& size : m_asizeCopied) size.cx = size.cy = 0;
-}
+CMaskedPictures::CMaskedPictures(int nPictures, int nCellWidth, int nCellHeight)
+    : m_nCellWidth(nCellWidth), m_nCellHeight(nCellHeight), m_hdcSheet(NULL), m_hdcMask(NULL),
+      m_hSheet(NULL), m_hMaskSheet(NULL), m_hOldSheet(NULL), m_hOldMask(NULL),
+      m_asizeCopied(nPictures, SIZE{0, 0}) {}
 
-CCardPictures::~CCardPictures() { Free(); }
+CMaskedPictures::~CMaskedPictures() { Free(); }
 
-void CCardPictures::Free() {
+void CMaskedPictures::Free() {
   // Each bitmap leaves its DC before it is deleted: a selected bitmap cannot be.
   if (m_hdcSheet != NULL) {
     ::SelectObject(m_hdcSheet, m_hOldSheet);
@@ -27,13 +26,14 @@ void CCardPictures::Free() {
   for (SIZE& size : m_asizeCopied) size.cx = size.cy = 0;
 }
 
-// The colour sheet is of the screen's format, as the table's off-screen pictures are.
-BOOL CCardPictures::CreateSheets() {
+// The colour sheet is of the screen's format, as the off-screen pictures it is drawn into are.
+BOOL CMaskedPictures::CreateSheets() {
   HDC hdcScreen = ::GetDC(NULL);
   m_hdcSheet = ::CreateCompatibleDC(hdcScreen);
   m_hdcMask = ::CreateCompatibleDC(hdcScreen);
-  m_hSheet = ::CreateCompatibleBitmap(hdcScreen, SHEET_PICTURES * SHEET_CELL_W, SHEET_CELL_H);
-  m_hMaskSheet = ::CreateBitmap(SHEET_PICTURES * SHEET_CELL_W, SHEET_CELL_H, 1, 1, NULL);
+  int nWidth = (int)m_asizeCopied.size() * m_nCellWidth;
+  m_hSheet = ::CreateCompatibleBitmap(hdcScreen, nWidth, m_nCellHeight);
+  m_hMaskSheet = ::CreateBitmap(nWidth, m_nCellHeight, 1, 1, NULL);
   ::ReleaseDC(NULL, hdcScreen);
   if (m_hdcSheet == NULL || m_hdcMask == NULL || m_hSheet == NULL || m_hMaskSheet == NULL) {
     Free();
@@ -47,10 +47,10 @@ BOOL CCardPictures::CreateSheets() {
 // The cell gets what a masked copy of the picture puts over a black target: the picture (black
 // where it does not reach) turned black where the mask is white. The mask cell is white where
 // the mask does not reach, so the target keeps its pixels there as it would under the mask.
-BOOL CCardPictures::CopyPicture(int nPicture, int w, int h, HBITMAP hPicture, HBITMAP hMask,
+BOOL CMaskedPictures::CopyPicture(int nPicture, int w, int h, HBITMAP hPicture, HBITMAP hMask,
                                 COLORREF crKey) {
   if (m_hdcSheet == NULL && !CreateSheets()) return FALSE;
-  int xCell = nPicture * SHEET_CELL_W;
+  int xCell = nPicture * m_nCellWidth;
   HDC hdcPicture = ::CreateCompatibleDC(m_hdcSheet);
   if (hdcPicture == NULL) return FALSE;
   HGDIOBJ hOld = ::SelectObject(hdcPicture, hPicture);
@@ -78,15 +78,15 @@ BOOL CCardPictures::CopyPicture(int nPicture, int w, int h, HBITMAP hPicture, HB
   return TRUE;
 }
 
-void CCardPictures::Draw(HDC hdc, int x, int y, int w, int h, int nPicture, HBITMAP hPicture,
+void CMaskedPictures::Draw(HDC hdc, int x, int y, int w, int h, int nPicture, HBITMAP hPicture,
                          HBITMAP hMask, COLORREF crKey) {
-  if (hPicture == NULL || nPicture < 0 || nPicture >= SHEET_PICTURES || w <= 0 || h <= 0 ||
-      w > SHEET_CELL_W || h > SHEET_CELL_H)
+  if (hPicture == NULL || nPicture < 0 || nPicture >= (int)m_asizeCopied.size() || w <= 0 ||
+      h <= 0 || w > m_nCellWidth || h > m_nCellHeight)
     return;
   const SIZE& size = m_asizeCopied[nPicture];
   if ((size.cx != w || size.cy != h) && !CopyPicture(nPicture, w, h, hPicture, hMask, crKey))
     return;
-  int xCell = nPicture * SHEET_CELL_W;
+  int xCell = nPicture * m_nCellWidth;
   COLORREF crOldBk = ::SetBkColor(hdc, RGB(255, 255, 255));
   COLORREF crOldText = ::SetTextColor(hdc, RGB(0, 0, 0));
   ::BitBlt(hdc, x, y, w, h, m_hdcMask, xCell, 0, SRCAND);
