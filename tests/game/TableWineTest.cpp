@@ -1,5 +1,6 @@
 // The table view under Wine: a dealt table painted with the card faces and the skin (saved as
-// an artifact), masked card drawing, clicks on the own hand and the notification payloads.
+// an artifact), masked card drawing, clicks on the own hand and the notification payloads; the
+// card pictures kept ready to draw against the masked copy, a later skin and GDI leaks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
