@@ -237,7 +237,8 @@ void CTableView::RedrawHandSlot(int nPos, int nSlot) {
   CRect rect(hand.left + s.x, hand.top + s.y, hand.left + s.x + w, hand.top + s.y + h);
   InvalidateRect(&rect, TRUE);
   CClientDC dc(this);
-  DrawPicture(&dc, rect.left, rect.top, w, h, SHEET_BACK_SMALL + nPos, bTall ? MASK_TALL : MASK_WIDE);
+  DrawPicture(&dc, rect.left, rect.top, w, h, SHEET_BACK_SMALL + nPos,
+              bTall ? MASK_TALL : MASK_WIDE);
 }
 
 void CTableView::PaintFlyStep(const RECT& rcUnion, const RECT& rcCard, int nCard) {

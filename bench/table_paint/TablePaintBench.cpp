@@ -52,7 +52,9 @@ class CBenchPanesHost : public IGamePanesHost {
   }
   COLORREF GetTableColour() override { return theApp.m_pView->GetBackColour(); }
   void StartClockTimer() override {}
-  RECT GetPlayedRect(int nPos) override { return theApp.m_pView->GetLayout().GetPlayedOrigin(nPos); }
+  RECT GetPlayedRect(int nPos) override {
+    return theApp.m_pView->GetLayout().GetPlayedOrigin(nPos);
+  }
   int GetHandCount(int nPos) override { return theApp.m_pView->GetLayout().GetHandCount(nPos); }
   void DrawCardFace(CDC* pDC, int x, int y, int nCard) override {
     theApp.m_pView->DrawCardFace(pDC, x, y, nCard);

@@ -701,7 +701,8 @@ struct MemoryPicture {
   MemoryPicture(int w, int h, BOOL bMonochrome) : w(w), h(h) {
     HDC hdcScreen = ::GetDC(NULL);
     hdc = ::CreateCompatibleDC(hdcScreen);
-    hBitmap = bMonochrome ? ::CreateBitmap(w, h, 1, 1, NULL) : ::CreateCompatibleBitmap(hdcScreen, w, h);
+    hBitmap = bMonochrome ? ::CreateBitmap(w, h, 1, 1, NULL)
+                          : ::CreateCompatibleBitmap(hdcScreen, w, h);
     ::ReleaseDC(NULL, hdcScreen);
     hOld = ::SelectObject(hdc, hBitmap);
   }
@@ -844,7 +845,8 @@ struct SwappedBackSkin {
     fclose(pFile);
   }
   ~SwappedBackSkin() {
-    CSkinLibrary::Apply(WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/skin.ini").c_str());
+    std::string strDefault = WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/skin.ini");
+    CSkinLibrary::Apply(strDefault.c_str());
     for (const std::string& strFile : asFiles) ::DeleteFileA((strFolder + strFile).c_str());
     ::RemoveDirectoryA(strFolder.c_str());
   }
