@@ -7,8 +7,8 @@
 # with zlib's, for example), never with a figure from another run or machine.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-socket=1
-if [ "${1:-}" = "--no-wine" ]; then socket=0; shift; fi
+wine=1
+if [ "${1:-}" = "--no-wine" ]; then wine=0; shift; fi
 tree=$top/build/bench
 # The AES figure's reference is OpenSSL's table code: its AES-NI and SSSE3 paths are masked.
 export OPENSSL_ia32cap="~0x200020200000000"
@@ -17,8 +17,12 @@ for bench in net/net_core_bench rules/rules_bench server/server_bench; do
   echo "=== $bench"
   "$tree/bench/$bench" "$@"
 done
-if [ "$socket" = 1 ]; then
-  echo "=== net_socket/net_socket_roundtrip_bench (under Wine)"
+if [ "$wine" = 1 ]; then
   bash "$top/tools/build.sh" win64 >/dev/null
+  echo "=== net_socket/net_socket_roundtrip_bench (under Wine)"
   bash "$top/bench/net_socket/run.sh" "$top/build/win64" "$tree"
+  # The full table view painted beside the bare copies of the same cards, on its own virtual
+  # display unless DISPLAY names one.
+  echo "=== table_paint/table_paint_bench (under Wine)"
+  "$top/tools/wine-run.sh" --gui "$top/build/win64/bench/table_paint/table_paint_bench.exe"
 fi
