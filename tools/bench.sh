@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in an optimized native tree without sanitizers (build/bench) and runs
-# every one of them, the socket round trips of the Windows build under Wine included;
-# --no-wine leaves out those that run under Wine.
+# every one of them, then those of the Windows build under Wine (the socket round trips and the
+# table paint); --no-wine leaves out those that run under Wine.
 #   tools/bench.sh [--no-wine] [benchmark options, e.g. --benchmark_filter=Crc]
 # A figure is compared with the reference measured beside it in the same run (the own CRC-32
 # with zlib's, for example), never with a figure from another run or machine.
