@@ -49,7 +49,7 @@ public:
 TEST(AutoPlayFallback, RefusedAutomaticPlayIsReplacedAndTheRoundEnds) {
   std::string strLog = testing::TempDir() + "vorn-autoplay-fallback-test.log";
   CMessageLog log;
-  ASSERT_TRUE(log.Open(strLog, FALSE, 1L << 20));
+  ASSERT_TRUE(log.Open(strLog, FALSE, 1L << 28));  // far above what one round writes
   ServerConfig config = FastConfig(0);
   CWrongFollowLogic* pRules = new CWrongFollowLogic(config.nClockSeconds);
   CNoOutput output;
