@@ -101,8 +101,14 @@ int CGameSkin::Load() {
     if (FileExists(strDefault)) SetSkinPath(strDefault);
   }
   EnumSkins();
-  if (!HasSkin()) return 0;
-  return CSkinLibrary::Apply(m_strSkinPath);
+  if (!HasSkin()) {
+    LogPrintf("Skin: no skin in %sskins" SKIN_SEP "skin1; nothing is applied",
+              (LPCSTR)GetAppDirPath());
+    return 0;
+  }
+  int nApplied = CSkinLibrary::Apply(m_strSkinPath);
+  if (nApplied == 0) LogPrintf("Skin: %s was not applied", (LPCSTR)m_strSkinPath);
+  return nApplied;
 }
 
 void CGameSkin::Unload() {
