@@ -1,6 +1,7 @@
 // The player list's rows without a window.
 #include "framework/GamePlayerViewRows.h"
 
+#include "framework/ClampToInt.h"
 #include "net/DailyLog.h"
 
 #include <cstring>
@@ -63,8 +64,9 @@ void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nCh
   if (strTitle.IsEmpty() && pszListedTitle != NULL) strTitle = pszListedTitle;
   int nCut = AfxGbkCutLength(strTitle, strTitle.GetLength(), (int)sizeof(seat.szLevelTitle) - 1);
   memcpy(seat.szLevelTitle, (LPCSTR)strTitle, nCut);
-  seat.nScore = result.anScoreBefore[nChair] + result.anScoreChange[nChair];
-  seat.nSilver = result.anSilverBefore[nChair] + result.anSilverChange[nChair];
+  seat.nScore = ClampToInt((long long)result.anScoreBefore[nChair] + result.anScoreChange[nChair]);
+  seat.nSilver =
+      ClampToInt((long long)result.anSilverBefore[nChair] + result.anSilverChange[nChair]);
 }
 
 static int ReadInt(const BYTE* p, int nOffset)

@@ -3,7 +3,7 @@
 // lobby has none.
 #pragma once
 
-#include <windows.h>
+#include "compat/Win32Compat.h"
 
 enum {
   CARD_FACE_FIRST = 28600,   // 28600 to 28653: the faces, 71 x 96

@@ -44,6 +44,10 @@ BOOL PathExists(LPCSTR pszPath, BOOL bWantDirectory);
 // nOutSize (normally 260) bytes and is always terminated.
 BOOL GetModuleDir(char* pszOut, int nOutSize = MAX_PATH);
 
+// The same folder written into pszDir (nSize bytes, always NUL-terminated) from a path of up to
+// four times MAX_PATH; answers its length, 0 when it cannot be found or does not fit.
+int GetAppDir(char* pszDir, int nSize);
+
 // Appends "%02x" for each byte to the terminated text in pszText (a buffer of nTextSize bytes);
 // stops before a pair that would not fit. Nothing for a length of 0 or less.
 void BytesToHex(const BYTE* pData, int nLength, char* pszText, int nTextSize);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -107,6 +108,32 @@ TEST(PlayerRows, AResultWithoutATitleKeepsTheRoomsTitleOfTheNewLevel) {
     ApplyResultToSeat(seat, result, 2, c.pszListed);
     EXPECT_EQ(4, seat.nLevel);
     EXPECT_STREQ(c.pszShown, seat.szLevelTitle);
+  }
+}
+
+// Score and silver after a round are the sums before and change, kept within the int range
+// whatever the server sends.
+TEST(PlayerRows, RoundResultSumsStayWithinTheIntRange) {
+  struct {
+    int nBefore, nChange, nAfter;
+  } cases[] = {
+      {100, -20, 80},
+      {INT_MAX, 1, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN, -1, INT_MIN},
+      {INT_MIN, INT_MAX, -1},
+  };
+  for (const auto& c : cases) {
+    GameResultRecord result;
+    memset(&result, 0, sizeof(result));
+    result.anScoreBefore[1] = c.nBefore;
+    result.anScoreChange[1] = c.nChange;
+    result.anSilverBefore[1] = c.nChange;
+    result.anSilverChange[1] = c.nBefore;
+    SeatRecord seat = Record(3, 1, "x");
+    ApplyResultToSeat(seat, result, 1, "");
+    EXPECT_EQ(c.nAfter, seat.nScore) << c.nBefore << " " << c.nChange;
+    EXPECT_EQ(c.nAfter, seat.nSilver) << c.nBefore << " " << c.nChange;
   }
 }
 
