@@ -1,6 +1,7 @@
 # Text controls: chat markup rich edit, column list and sort-arrow header.
 vorn_library(vorn_controls_text_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MarkupParser.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/MarkupLineCutter.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ColumnString.cpp
   LIBS vorn_afx_core vorn_net vorn_compat)
 

@@ -35,10 +35,14 @@ void CMarkupRichEdit::SetDefaultFont()
 void CMarkupRichEdit::AppendMarkupLine(LPCSTR pszLine)
 {
   int nLinesBefore = GetLineCount();
-  const char* pszPos = pszLine;
-  ChatPiece piece;
-  while (GetNextChatPiece(&pszPos, &piece))
-    if (!AppendPiece(piece)) break;
+  if (GetTextLength() == 0) m_cutter.Reset();  // cleared: no paragraph is open
+  ChatLinePieces pieces;
+  m_cutter.Cut(pszLine, &pieces);
+  if (pieces.bCut)
+    LogPrintf("chat log: a line of %d bytes cut to %d bytes and %d pieces", pieces.nLineBytes,
+              pieces.nKeptBytes, (int)CHAT_LINE_MAX_PIECES);
+  for (int i = 0; i < pieces.nCount; ++i)
+    if (!AppendPiece(pieces.aPiece[i])) break;
   int nAdded = GetLineCount() - nLinesBefore;
   DWORD dwFlags = 0;
   GetOsVersionFlags(&dwFlags);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx/afxwin.h"
+#include "controls/MarkupLineCutter.h"
 #include "controls/MarkupParser.h"
 
 // The character format of one piece of text, with its link target.
@@ -28,7 +29,8 @@ public:
   void SetLinksEnabled(BOOL bEnabled) { m_bLinksEnabled = bEnabled; }
   void SetDefaultFont();
 
-  // Appends one line of markup; the only way text enters the log.
+  // Appends one line of markup, within the caps of the line cutter; the only way text enters
+  // the log.
   void AppendMarkupLine(LPCSTR pszLine);
   // The target of a link text, with its signed flag; empty (flag untouched) when unknown.
   CString GetLinkTarget(LPCSTR pszText, int* pnSigned) const;
@@ -49,4 +51,5 @@ protected:
   CString m_strFaceFolder;  // ends in a backslash
   int m_bLinksEnabled;
   CMap<CString, LPCSTR, LinkCharFormat, const LinkCharFormat&> m_mapLinks;
+  CMarkupLineCutter m_cutter;
 };

@@ -19,6 +19,7 @@ if(VORN_WIN64)
             ${CMAKE_CURRENT_LIST_DIR}/CountdownBox.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameFrameWnd.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndLobby.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndHold.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameFrameWndSkin.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameNotifyHandler.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameNotifyPlayerPane.cpp

@@ -48,6 +48,8 @@ void CGameApp::PlayGameSound(UINT nSoundId, DWORD dwFlags) {}
 void* CGameApp::GetReserved() { return NULL; }
 int CGameApp::GetMaxChairs() { return SEAT_COUNT; }
 
+BOOL CGameApp::CanShowTable() { return TRUE; }
+
 BOOL CGameApp::CanUseSafeBox() { return m_seats.CanUseSafeBox(IsLookOn()); }
 
 void CGameApp::SetOptionWord1(DWORD dwWord) { m_seats.GetRoomBlock().nOptionWord1 = (int32_t)dwWord; }

@@ -74,6 +74,9 @@ public:
   void OnSilverTooMuch(const BYTE* pData, int nLength) override;    // reply 210091
   void OnEnterSeatList(const BYTE* pData, int nLength) override;    // reply 200510
   virtual BOOL UpdateSeatNames(const BYTE* pData, int nLength);
+  // After the skin loaded: whether the game finds the pictures it draws its table with. TRUE
+  // here; start-up ends with the no-table box when it answers FALSE.
+  virtual BOOL CanShowTable();
 
   // The size of the game's state buffer (0 when GetGameData answers null).
   int GetGameDataSize() override;

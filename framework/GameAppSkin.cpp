@@ -5,13 +5,13 @@
 #include "framework/GameApp.h"
 #include "framework/GameSkin.h"
 
-void LoadAppSkin(CGameSkin* pSkin) {
-  if (pSkin == nullptr) return;
+BOOL LoadAppSkin(CGameSkin* pSkin) {
+  if (pSkin == nullptr) return TRUE;
   CGameApp* pApp = GetGameApp();
   char szDir[MAX_PATH];
   if (pApp != nullptr && GetAppDir(szDir, sizeof(szDir)) != 0)
     pSkin->SetAppPaths(szDir, pApp->GetAppIniPath());
-  pSkin->Load();
+  return pSkin->Load() != 0;
 }
 
 void UnloadAppSkin(CGameSkin* pSkin) {

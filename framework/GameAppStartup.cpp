@@ -23,8 +23,12 @@ public:
     return TRUE;
   }
   BOOL LoadSkin() override {
-    LoadAppSkin(m_pApp->GetSkin());
-    return TRUE;
+    // Without its skin or the game's pictures the client would show a table without cards
+    // or buttons: it says so and ends, as without a lobby.
+    if (LoadAppSkin(m_pApp->GetSkin()) && m_pApp->CanShowTable()) return TRUE;
+    LogPrintf("start-up: the table cannot be shown; ending");
+    AfxMessageBox("游戏文件不完整，无法显示牌桌，请重新安装游戏。", MB_OK | MB_ICONSTOP);
+    return FALSE;
   }
   BOOL ParseCommandLine() override { return m_pApp->ParseCommandLine(); }
   BOOL EnableControls() override {

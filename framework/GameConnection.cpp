@@ -36,9 +36,11 @@ CGameConnection::~CGameConnection() {
 }
 
 BOOL CGameConnection::SetupCodec() {
-  if (!ReadConnectionKey(m_strKeyFile, m_abKey)) {
-    LogPrintf("connection: no valid connection key in the key file \"%s\"",
-              (LPCSTR)m_strKeyFile);
+  int nFault = KEY_FAULT_NONE;
+  if (!ReadConnectionKey(m_strKeyFile, m_abKey, &nFault)) {
+    // The player is told that the server cannot be reached; the log names the real cause.
+    LogPrintf("connection: no connection key: the key file \"%s\" %s; the server is not "
+              "asked", (LPCSTR)m_strKeyFile, DescribeConnectionKeyFault(nFault));
     return FALSE;
   }
   return SetCodec(m_abKey, 128, CODEC_AES, 0);

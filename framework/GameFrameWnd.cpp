@@ -37,9 +37,11 @@ CGameFrameWnd::CGameFrameWnd()
       m_nCloseTimer(0),
       m_nNetStatTimer(0),
       m_listNoticeRequests(FRAME_NOTICE_BLOCK),
-      m_bAutoClose(TRUE) {}
+      m_bAutoClose(TRUE),
+      m_bHolding(FALSE) {}
 
 CGameFrameWnd::~CGameFrameWnd() {
+  FreeHeld();
   while (!m_listNoticeRequests.IsEmpty()) FreeNoticeRequest(m_listNoticeRequests.RemoveHead());
 }
 
@@ -151,6 +153,9 @@ void CGameFrameWnd::OnTimer(UINT_PTR nIDEvent) {
       if (pSkin != NULL) SwitchSkin(pSkin->GetChosenSkinPath());
       break;
     }
+    case FRAME_TIMER_HOLD:
+      EndHold();
+      break;
     case FRAME_TIMER_NETSTAT: {
       CGameConnection* pConnection = pApp != NULL ? pApp->GetConnection() : NULL;
       if (pConnection != NULL) pConnection->ReportNetStats();
@@ -179,6 +184,7 @@ void CGameFrameWnd::OnDestroy() {
     if (*pTimer != 0) KillTimer(*pTimer);
     *pTimer = 0;
   }
+  FreeHeld();
   CFrameWnd::OnDestroy();
 }
 

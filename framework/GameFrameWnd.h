@@ -20,13 +20,18 @@ enum {
   FRAME_TIMER_CLOSE = 3,       // close after a player left, once after 3 s
   FRAME_TIMER_SKIN = 4,        // the chosen skin, once after 1 ms
   FRAME_TIMER_NETSTAT = 5,     // network statistics
+  FRAME_TIMER_HOLD = 6,        // the end of a hold on the server's messages
   FRAME_TIMER_IDLE = 1005,     // the table pane's idle limit
   FRAME_CLOSE_DELAY_MS = 3000,
   FRAME_SKIN_MORE = 20000,     // skin menu: "更多皮肤..."
   FRAME_SKIN_FIRST = 20001,    // skin menu: skin 0; 20001 + n is skin n
   FRAME_SKIN_LAST = 20064,
   FRAME_NOTICE_BLOCK = 10,     // block size of the notice request list
+  FRAME_HELD_MAX = 1000,       // server messages a hold keeps waiting before it ends early
 };
+
+struct ReceiveInfo;
+struct MessageRecord;
 
 // A pane that moves silver between the safe box and the game (none in this game).
 class CGameSafeBoxView {
@@ -71,6 +76,13 @@ public:
   // maximised client area: the two must be one size, or the right and bottom edges are cut.
   void ShowMaximised();
 
+  // The server's messages wait for nMilliseconds, in their order, while the window goes on
+  // painting and taking input; then they are handled, up to one that holds them again. The
+  // table holds them while it shows a failed throw. More than FRAME_HELD_MAX waiting end the
+  // hold early.
+  void HoldServerMessages(UINT nMilliseconds);
+  BOOL IsHoldingServerMessages() const { return m_bHolding; }
+
   BOOL IsAutoClose() const { return m_bAutoClose; }
   void SetAutoClose(BOOL bAutoClose) { m_bAutoClose = bAutoClose; }
   // Keeps a notice download request until the frame is destroyed.
@@ -84,6 +96,8 @@ protected:
   UINT_PTR m_nNetStatTimer;
   CPtrList m_listNoticeRequests;
   BOOL m_bAutoClose;
+  BOOL m_bHolding;
+  CPtrList m_listHeld;  // HeldSocketMessage blocks, oldest first
 
   // ---- the lobby's WM_COPYDATA blocks (CLobbyDataSink) ----
   void OnLobbySnapshot(const BYTE* pData, int nLength) override;
@@ -96,6 +110,14 @@ protected:
   virtual void FreeNoticeRequest(void* pRequest);
   // Starts one notice download (timer 2); nothing until the notice download exists.
   virtual void StartNoticeDownload();
+
+  // A server message from the comm thread: dropped, the connection's loss, or a notification
+  // for the game's handler; freed after.
+  void HandleSocketMessage(ReceiveInfo* pInfo, MessageRecord* pRecord);
+  void KeepHeld(ReceiveInfo* pInfo, MessageRecord* pRecord);
+  // The hold's end: the waiting messages are handled in their order until one holds again.
+  void EndHold();
+  void FreeHeld();  // the frame's end: the waiting messages are freed unhandled
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);

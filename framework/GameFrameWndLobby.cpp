@@ -1,5 +1,6 @@
 // CGameFrameWnd's messages from outside: the lobby's WM_COPYDATA blocks with their follow-up
-// actions, and the server's messages relayed by the comm thread.
+// actions, and the server's messages relayed by the comm thread (the hold on them is in
+// GameFrameWndHold.cpp).
 #include "framework/GameFrameWnd.h"
 
 #include "framework/GameApp.h"
@@ -67,6 +68,15 @@ void CGameFrameWnd::OnLobbyUserDetails(const SeatRecord& record) {
 LRESULT CGameFrameWnd::OnSocketMessage(WPARAM wParam, LPARAM lParam) {
   ReceiveInfo* pInfo = (ReceiveInfo*)wParam;
   MessageRecord* pRecord = (MessageRecord*)lParam;
+  // Behind a hold, and behind the messages still waiting from one, a message waits its turn.
+  if (m_bHolding || !m_listHeld.IsEmpty())
+    KeepHeld(pInfo, pRecord);
+  else
+    HandleSocketMessage(pInfo, pRecord);
+  return 0;
+}
+
+void CGameFrameWnd::HandleSocketMessage(ReceiveInfo* pInfo, MessageRecord* pRecord) {
   CGameApp* pApp = GetGameApp();
   CGameConnection* pConnection = pApp != NULL ? pApp->GetConnection() : NULL;
   if (pInfo != NULL && pRecord != NULL && pConnection != NULL) {
@@ -86,5 +96,4 @@ LRESULT CGameFrameWnd::OnSocketMessage(WPARAM wParam, LPARAM lParam) {
     }
   }
   ReleaseSocketMessage(pInfo, pRecord);
-  return 0;
 }

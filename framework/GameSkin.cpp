@@ -101,8 +101,14 @@ int CGameSkin::Load() {
     if (FileExists(strDefault)) SetSkinPath(strDefault);
   }
   EnumSkins();
-  if (!HasSkin()) return 0;
-  return CSkinLibrary::Apply(m_strSkinPath);
+  if (!HasSkin()) {
+    LogPrintf("Skin: no skin in %sskins" SKIN_SEP "skin1; nothing is applied",
+              (LPCSTR)GetAppDirPath());
+    return 0;
+  }
+  int nApplied = CSkinLibrary::Apply(m_strSkinPath);
+  if (nApplied == 0) LogPrintf("Skin: %s was not applied", (LPCSTR)m_strSkinPath);
+  return nApplied;
 }
 
 void CGameSkin::Unload() {
@@ -203,13 +209,37 @@ int CGameSkin::GetSkinInt(LPCSTR pszSection, LPCSTR pszKey, int nDefault) {
   return (int)GetPrivateProfileIntA(pszSection, pszKey, nDefault, m_strSkinPath);
 }
 
-int CGameSkin::GetDlgBarLeftWidth() { return GetSkinInt("BitmapResource", "DlgBarBKLeftWidth", 0); }
-int CGameSkin::GetAdvertLeft() { return GetSkinInt("DLGBAR", "AdvertLeft", 3); }
-int CGameSkin::GetAdvertTop() { return GetSkinInt("DLGBAR", "AdvertTop", 3); }
-int CGameSkin::GetButtonWidth() { return GetSkinInt("DLGBAR", "BTNWidth", 0); }
-int CGameSkin::GetButtonHeight() { return GetSkinInt("DLGBAR", "BTNHeight", 0); }
-int CGameSkin::GetSplitterWidth() { return GetSkinInt("SPLITTER", "VerWidth", 8); }
-int CGameSkin::GetSplitterHeight() { return GetSkinInt("SPLITTER", "HorHeight", 6); }
+int CGameSkin::GetSkinIntInRange(LPCSTR pszSection, LPCSTR pszKey, int nDefault, int nMin,
+                                 int nMax) {
+  int nValue = GetSkinInt(pszSection, pszKey, nDefault);
+  if (nValue >= nMin && nValue <= nMax) return nValue;
+  int nTaken = nValue < nMin ? nMin : nMax;
+  LogPrintf("Skin: [%s] %s=%d in %s is outside %d to %d; %d is taken", pszSection, pszKey,
+            nValue, (LPCSTR)m_strSkinPath, nMin, nMax, nTaken);
+  return nTaken;
+}
+
+int CGameSkin::GetDlgBarLeftWidth() {
+  return GetSkinIntInRange("BitmapResource", "DlgBarBKLeftWidth", 0, 0, SKIN_MAX_BAR_LEFT);
+}
+int CGameSkin::GetAdvertLeft() {
+  return GetSkinIntInRange("DLGBAR", "AdvertLeft", 3, 0, SKIN_MAX_MARGIN);
+}
+int CGameSkin::GetAdvertTop() {
+  return GetSkinIntInRange("DLGBAR", "AdvertTop", 3, 0, SKIN_MAX_MARGIN);
+}
+int CGameSkin::GetButtonWidth() {
+  return GetSkinIntInRange("DLGBAR", "BTNWidth", 0, 0, SKIN_MAX_BUTTON_WIDTH);
+}
+int CGameSkin::GetButtonHeight() {
+  return GetSkinIntInRange("DLGBAR", "BTNHeight", 0, 0, SKIN_MAX_BUTTON_HEIGHT);
+}
+int CGameSkin::GetSplitterWidth() {
+  return GetSkinIntInRange("SPLITTER", "VerWidth", 8, SKIN_MIN_BAR, SKIN_MAX_BAR);
+}
+int CGameSkin::GetSplitterHeight() {
+  return GetSkinIntInRange("SPLITTER", "HorHeight", 6, SKIN_MIN_BAR, SKIN_MAX_BAR);
+}
 
 void CGameSkin::GetFrameColors(FrameColors* pColors) {
   if (pColors == NULL) return;

@@ -16,6 +16,20 @@ enum {
   IDM_SKIN_MORE_TEMPLATE = 32781,
 };
 
+// The ranges the integer keys of skin.ini are held to, in pixels: a value outside is taken
+// as the nearest end (and logged), so that a skin cannot push the panes' buttons, margins and
+// splitter bars off the window. The four operation buttons fit the right-hand column of a
+// 1024-pixel screen side by side and the 50 pixels of their pane.
+enum {
+  SKIN_MAX_BUTTON_WIDTH = 64,   // [DLGBAR] BTNWidth
+  SKIN_MAX_BUTTON_HEIGHT = 50,  // [DLGBAR] BTNHeight
+  SKIN_MAX_BUTTON_OFFSET = 50,  // [DLGBAR] BTNTopOffset and BTNInterval
+  SKIN_MAX_MARGIN = 64,         // [DLGBAR] AdvertLeft and AdvertTop
+  SKIN_MIN_BAR = 2,             // [SPLITTER] VerWidth and HorHeight
+  SKIN_MAX_BAR = 32,
+  SKIN_MAX_BAR_LEFT = 256,      // [BitmapResource] DlgBarBKLeftWidth
+};
+
 // The main frame's border colours, section FRAMECOLOR of skin.ini.
 struct FrameColors {
   COLORREF crLeftIn;    // "LeftIn", default 0
@@ -65,6 +79,7 @@ public:
 #endif
   // A colour of the current skin.ini (three decimal numbers r g b); crDefault when empty.
   virtual COLORREF GetColor(LPCSTR pszSection, LPCSTR pszKey, COLORREF crDefault);
+  // The integer keys with their defaults, held to the ranges above.
   virtual int GetDlgBarLeftWidth();   // [BitmapResource] DlgBarBKLeftWidth, 0
   virtual int GetAdvertLeft();        // [DLGBAR] AdvertLeft, 3
   virtual int GetAdvertTop();         // [DLGBAR] AdvertTop, 3
@@ -89,6 +104,8 @@ public:
 protected:
   // An integer key of the current skin.ini (the private-profile integer reading).
   int GetSkinInt(LPCSTR pszSection, LPCSTR pszKey, int nDefault);
+  // The same, held to nMin..nMax: a value outside becomes the nearer end, with a log line.
+  int GetSkinIntInRange(LPCSTR pszSection, LPCSTR pszKey, int nDefault, int nMin, int nMax);
   CString GetResourcePath(LPCSTR pszSection, LPCSTR pszKey);
   CString GetAppDirPath();
   CString GetAppIniFile();

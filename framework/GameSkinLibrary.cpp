@@ -1,8 +1,12 @@
-// The binding of tableskin.dll: loaded by name on first use, calls by ordinal and by name.
+// The binding of tableskin.dll: loaded by name on first use, calls by ordinal and by name. A
+// library of that name without every call the client makes is not taken.
 #include "framework/GameSkinLibrary.h"
 
 #include "net/DailyLog.h"
 #include "skin/TableSkin.h"
+
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -28,6 +32,29 @@ T Bind(LPCSTR pszName) {
   return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(g_skin.hModule, pszName)));
 }
 
+// The first call the client makes that the loaded library lacks; NULL when it has them all.
+LPCSTR MissingCall(const SkinBinding& b) {
+  struct Call {
+    const void* pfn;
+    LPCSTR pszName;
+  };
+  const Call calls[] = {
+      {(const void*)b.pfnApply, "ordinal 3"},
+      {(const void*)b.pfnRemove, "ordinal 2"},
+      {(const void*)b.pfnSwitch, "ordinal 5"},
+      {(const void*)b.pfnFrameCreated, "ordinal 12"},
+      {(const void*)b.pfnControlHidden, "ordinal 39"},
+      {(const void*)b.pfnGetBitmapRes, "skinppGetBitmapRes"},
+      {(const void*)b.pfnGetResFromID, "skinppGetResFromID"},
+      {(const void*)b.pfnSetBackgroundDC, "skinppSetBackgroundDC"},
+      {(const void*)b.pfnGetBackgroundDC, "skinppGetBackgroundDC"},
+      {(const void*)b.pfnSetDialogErase, "skinppSetDialogEraseBkgnd"},
+  };
+  for (const Call& c : calls)
+    if (c.pfn == NULL) return c.pszName;
+  return NULL;
+}
+
 // UI thread only, like every caller of the library.
 SkinBinding& Lib() {
   if (!g_skin.bTried) {
@@ -48,6 +75,17 @@ SkinBinding& Lib() {
     g_skin.pfnSetBackgroundDC = Bind<PFN_SKINPPSETBACKGROUNDDC>("skinppSetBackgroundDC");
     g_skin.pfnGetBackgroundDC = Bind<PFN_SKINPPGETBACKGROUNDDC>("skinppGetBackgroundDC");
     g_skin.pfnSetDialogErase = Bind<PFN_SKINPPSETDIALOGERASEBKGND>("skinppSetDialogEraseBkgnd");
+    LPCSTR pszMissing = MissingCall(g_skin);
+    if (pszMissing != NULL) {
+      // Some other library under the skin library's name: none of it is used.
+      char szPath[MAX_PATH] = "";
+      GetModuleFileNameA(g_skin.hModule, szPath, sizeof(szPath));
+      LogPrintf("Skin: %s is not the skin library (it has no %s); windows stay unskinned",
+                szPath, pszMissing);
+      FreeLibrary(g_skin.hModule);
+      g_skin = SkinBinding();
+      g_skin.bTried = TRUE;
+    }
   }
   return g_skin;
 }
@@ -81,12 +119,22 @@ BOOL CSkinLibrary::ControlHidden(HWND hWnd) {
 
 HBITMAP CSkinLibrary::GetBitmapRes(LPCSTR pszName) {
   SkinBinding& l = Lib();
-  return l.pfnGetBitmapRes ? l.pfnGetBitmapRes(pszName) : NULL;
+  if (l.pfnGetBitmapRes == NULL) return NULL;
+  HBITMAP hBitmap = l.pfnGetBitmapRes(pszName);
+  if (hBitmap == NULL) LogPrintf("Skin: the skin gives no picture \"%s\"", pszName ? pszName : "");
+  return hBitmap;
 }
 
 HBITMAP CSkinLibrary::GetResFromID(int nKind, int nId, int nState) {
   SkinBinding& l = Lib();
-  return l.pfnGetResFromID ? l.pfnGetResFromID(nKind, nId, nState) : NULL;
+  if (l.pfnGetResFromID == NULL) return NULL;
+  HBITMAP hBitmap = l.pfnGetResFromID(nKind, nId, nState);
+  // Asked for at every paint of a button: each missing picture is logged once.
+  static std::set<std::tuple<int, int, int>> s_missing;
+  if (hBitmap == NULL && s_missing.insert(std::make_tuple(nKind, nId, nState)).second)
+    LogPrintf("Skin: the skin gives no picture of kind %d for control %d in state %d", nKind,
+              nId, nState);
+  return hBitmap;
 }
 
 BOOL CSkinLibrary::SetBackgroundDC(HWND hWnd, HDC hdc) {

@@ -1,6 +1,7 @@
 // CSkinLibrary: the client's one binding of the skin library tableskin.dll, loaded by name
-// on first use; five calls by ordinal and the picture calls by name. Without the library
-// every call answers FALSE or NULL and the client runs unskinned.
+// on first use; five calls by ordinal and the picture calls by name. Without the library (or
+// with another library of its name, which lacks its calls) every call answers FALSE or NULL;
+// either is logged, and so is every picture asked for by name that the skin does not give.
 #pragma once
 
 #include "compat/Win32Compat.h"

@@ -46,11 +46,17 @@ BOOL ParseLobbyCommandLine(LPCSTR pszCommandLine, int nDefaultPort, LobbyCommand
   pLine->nLookOn = atoi(apszFields[8]);
   if (nFields > 9) pLine->nRelaunched = atoi(apszFields[9]);
   if (nFields > 10) CopyBounded(pLine->szRoomName, apszFields[10], sizeof(pLine->szRoomName));
-  if (nFields > 11) pLine->nServerPort = atoi(apszFields[11]);
+  long nPort = nFields > 11 ? strtol(apszFields[11], nullptr, 10) : 0;
   if (nFields > 12) pLine->nOptionWord1 = atoi(apszFields[12]);
   if (nFields > 13) pLine->nOptionWord2 = atoi(apszFields[13]);
   if (nFields > 14) pLine->nRoomValue = atoi(apszFields[14]);
-  if (pLine->nServerPort == 0) pLine->nServerPort = nDefaultPort;
+  // 0 or missing is the default port; one that no socket can have is logged and replaced.
+  if (nPort < 0 || nPort > 65535) {
+    LogPrintf("command line: server port %s is outside 1 to 65535; port %d is used instead",
+              apszFields[11], nDefaultPort);
+    nPort = 0;
+  }
+  pLine->nServerPort = nPort != 0 ? (int)nPort : nDefaultPort;
   return TRUE;
 }
 

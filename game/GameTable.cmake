@@ -10,7 +10,7 @@ if(VORN_WIN64)
   # The table view window: painting, buttons, notifications and the own play.
   vorn_library(vorn_game_table
     SOURCES TableView.cpp TableViewPaint.cpp TableViewNotify.cpp TableViewPlay.cpp
-            TablePicture.cpp MaskedPictures.cpp
+            TablePicture.cpp MaskedPictures.cpp CardFaceLibrary.cpp
     LIBS vorn_game_table_core vorn_game_panes vorn_game_request vorn_game_core vorn_game_extras
          vorn_framework_panes vorn_framework_app vorn_framework_skin vorn_framework_win
          vorn_afx_doc vorn_afx msimg32 winmm gdi32 user32)

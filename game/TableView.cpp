@@ -10,13 +10,14 @@
 #include "framework/GameSkin.h"
 #include "framework/GameSkinLibrary.h"
 #include "framework/SkinButton.h"
+#include "game/CardFaceLibrary.h"
 #include "game/GameHost.h"
 #include "game/GameInfo.h"
 #include "game/GameRequest.h"
 #include "game/TablePanes.h"
 #include "net/DailyLog.h"
 
-enum { IDB_TABLE_CENTRE = 289, FIRST_CARD_FACE = 28600, FIRST_CARD_EXTRA = 28596 };
+enum { IDB_TABLE_CENTRE = 289 };
 
 static ITablePanes* s_pTablePanes = nullptr;
 void SetTablePanes(ITablePanes* pPanes) { s_pTablePanes = pPanes; }
@@ -210,25 +211,15 @@ void CTableView::LoadCardImages() {
     m_hBackLarge[i] = CSkinLibrary::GetBitmapRes(s_apszLarge[i]);
     m_hBackSmall[i] = CSkinLibrary::GetBitmapRes(s_apszSmall[i]);
   }
-  // The card-face library lives in the lobby's folder; a copy next to the program serves
-  // where the lobby has none.
-  CString strPath = GetLobbyDir() + "cardfaces.dll";
-  HMODULE hFaces = ::LoadLibraryA(strPath);
-  if (hFaces == NULL) {
-    char szDir[MAX_PATH];
-    GetAppDir(szDir, sizeof(szDir));
-    strPath = CString(szDir) + "cardfaces.dll";
-    hFaces = ::LoadLibraryA(strPath);
-  }
-  if (hFaces == NULL) {
-    LogPrintf("Table: the card faces %s could not be loaded", (LPCSTR)strPath);
-    return;
-  }
+  HMODULE hFaces = LoadCardFaceLibrary();
+  if (hFaces == NULL) return;
   FreeCardImages();
-  for (int i = 0; i < 54; i++)
-    m_ahCard[i] = ::LoadBitmapA(hFaces, MAKEINTRESOURCEA(FIRST_CARD_FACE + i));
-  for (int i = 0; i < 4; i++)
-    m_ahCard[54 + i] = ::LoadBitmapA(hFaces, MAKEINTRESOURCEA(FIRST_CARD_EXTRA + i));
+  for (int i = 0; i < CARD_FACE_COUNT; i++)
+    m_ahCard[i] = ::LoadBitmapA(hFaces, MAKEINTRESOURCEA(CARD_FACE_FIRST + i));
+  for (int i = 0; i < CARD_EXTRA_COUNT; i++)
+    m_ahCard[54 + i] = ::LoadBitmapA(hFaces, MAKEINTRESOURCEA(CARD_EXTRA_FIRST + i));
+  for (int i = 0; i < TABLE_CARD_PICTURES; i++)
+    if (m_ahCard[i] == NULL) LogPrintf("Table: card picture %d did not load", i);
   for (int i = 55; i < 58; i++) m_ahCard[i] = MakeMonochrome(m_ahCard[i]);
   ::FreeLibrary(hFaces);
 }

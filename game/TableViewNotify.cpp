@@ -5,12 +5,15 @@
 
 #include "framework/FrameworkMessages.h"
 #include "framework/GameApp.h"
+#include "framework/GameFrameWnd.h"
 #include "game/GameInfo.h"
 #include "game/GameRequest.h"
 #include "game/TableNotifyReaders.h"
 #include "game/TablePanes.h"
 #include "game/TableView.h"
 #include "net/DailyLog.h"
+
+enum { THROW_FAILED_SHOWN_MS = 2000 };
 
 // A little-endian 32-bit field of a payload; FALSE when it lies outside.
 static BOOL ReadField(const BYTE* pData, int nLength, int nOffset, int* pnValue) {
@@ -134,7 +137,10 @@ void CTableView::OnThrowFailed(const BYTE* pData, int nLength) {
   m_layout.SetPlayedCards(p, note.cards.nCount, note.cards.anIds);
   RedrawPlayed(p);
   PlayGameSound(SOUND_REFUSED, TABLE_SOUND_ASYNC);
-  ::Sleep(2000);
+  // The failed throw stays shown for two seconds: the server's next messages (a second failed
+  // throw too) wait behind it while the window goes on painting and taking input.
+  CGameFrameWnd* pFrame = dynamic_cast<CGameFrameWnd*>(AfxGetMainWnd());
+  if (pFrame != nullptr) pFrame->HoldServerMessages(THROW_FAILED_SHOWN_MS);
 }
 
 void CTableView::OnTrickWon(const BYTE* pData, int nLength) {

@@ -5,6 +5,7 @@
 #include "framework/FrameworkDrawing.h"
 #include "framework/GameDoc.h"
 #include "framework/GameView.h"
+#include "game/CardFaceLibrary.h"
 #include "game/GamePaneCalls.h"
 #include "game/MainFrame.h"
 
@@ -40,6 +41,8 @@ void CVornApp::PlayGameSound(UINT nSoundId, DWORD dwFlags) {
     return;
   PlayResourceSoundEx(nSoundId, dwFlags);
 }
+
+BOOL CVornApp::CanShowTable() { return CheckCardFaceLibrary(); }
 
 void CVornApp::ReadSettings() {
   VornSettings settings;

@@ -36,6 +36,8 @@ public:
   int GetGameDataSize() override { return (int)sizeof(GameStateRecord); }
   // No effect sound while Silence is set.
   void PlayGameSound(UINT nSoundId, DWORD dwFlags) override;
+  // The card faces: without them the own hand would not show.
+  BOOL CanShowTable() override;
 
   void ReadSettings();
   void WriteSettings();

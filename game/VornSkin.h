@@ -9,6 +9,6 @@ public:
   CVornSkin() {}
   ~CVornSkin() override {}
 
-  int GetButtonTopOffset();   // [DLGBAR] BTNTopOffset, 0
-  int GetButtonInterval();    // [DLGBAR] BTNInterval, 4
+  int GetButtonTopOffset();   // [DLGBAR] BTNTopOffset, 0, held to 0..50
+  int GetButtonInterval();    // [DLGBAR] BTNInterval, 4, held to 0..50
 };

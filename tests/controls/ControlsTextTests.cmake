@@ -1,6 +1,7 @@
 # Text controls: the pure cores in both trees, the window shells under Wine.
 vorn_test(controls_text_core_tests TIMEOUT 60
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextMarkupParserTests.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/TextMarkupLineCutterTests.cpp
           ${CMAKE_CURRENT_LIST_DIR}/TextColumnStringTests.cpp
   LIBS vorn_controls_text_core)
 

@@ -15,13 +15,17 @@ namespace {
 
 CTestGameApp theApp;
 
-// The game's frame as a test sees it: records WM_GAME_ENTERED.
+const UINT WM_TEST_PING = WM_APP + 77;  // stands for the input a person gives the window
+
+// The game's frame as a test sees it: records WM_GAME_ENTERED and the test's pings.
 class CTestFrame : public CGameFrameWnd {
 public:
   int m_nEntered = 0;
+  int m_nPings = 0;
   std::string m_strBrowserDone;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_GAME_ENTERED) ++m_nEntered;
+    if (message == WM_TEST_PING) ++m_nPings;
     if (message == WM_BROWSER_DONE) m_strBrowserDone = ((const BrowserRequest*)wParam)->szUrl;
     return CGameFrameWnd::WindowProc(message, wParam, lParam);
   }
@@ -79,6 +83,61 @@ TEST_F(AppFrame, ServerMessagesOfAnEarlierConnectionAreDroppedUnseen) {
   ASSERT_EQ(m_handler.m_ids.size(), 1u);
   EXPECT_EQ(m_handler.m_ids[0], 211200u);
   EXPECT_EQ(m_handler.m_last, (std::vector<BYTE>{4, 5}));
+}
+
+// Holds the frame's server messages whenever it is handed the id to hold on, as the table
+// does while it shows a failed throw.
+class CHoldingHandler : public CRecordingHandler {
+public:
+  CGameFrameWnd* m_pFrame = NULL;
+  UINT m_nHoldId = 0;
+  UINT m_nHoldMs = 0;
+  void Dispatch(UINT nId, const BYTE* pData, int nLength) override {
+    CRecordingHandler::Dispatch(nId, pData, nLength);
+    if (nId == m_nHoldId) m_pFrame->HoldServerMessages(m_nHoldMs);
+  }
+};
+
+TEST_F(AppFrame, AHoldKeepsTheServersMessagesInTheirOrderWhileTheWindowGoesOn) {
+  CHoldingHandler handler;
+  handler.m_pFrame = m_pFrame;
+  handler.m_nHoldId = 221175;
+  handler.m_nHoldMs = 1000;
+  theApp.m_pHandler = &handler;
+  PostSocketMessage(8, 221175, {1});
+  PostSocketMessage(8, 221170, {2});
+  PostSocketMessage(8, 221175, {3});
+  PostSocketMessage(8, 211200, {4});
+  ::PostMessage(m_hFrame, WM_TEST_PING, 0, 0);
+  // The window takes its own messages at once; the server's wait behind the first hold.
+  PumpFor(5000, [&] { return m_pFrame->m_nPings > 0; });
+  EXPECT_EQ(m_pFrame->m_nPings, 1);
+  EXPECT_EQ(handler.m_ids, (std::vector<UINT>{221175}));
+  EXPECT_TRUE(m_pFrame->IsHoldingServerMessages());
+  // When it ends they follow in their order, up to the second hold, which the last awaits.
+  PumpFor(5000, [&] { return handler.m_ids.size() >= 3; });
+  EXPECT_EQ(handler.m_ids, (std::vector<UINT>{221175, 221170, 221175}));
+  EXPECT_EQ(handler.m_last, (std::vector<BYTE>{3}));
+  PumpFor(5000, [&] { return handler.m_ids.size() >= 4; });
+  EXPECT_EQ(handler.m_ids, (std::vector<UINT>{221175, 221170, 221175, 211200}));
+  EXPECT_FALSE(m_pFrame->IsHoldingServerMessages());
+  theApp.m_pHandler = &m_handler;
+}
+
+TEST_F(AppFrame, AFloodOfServerMessagesEndsAHoldEarlyAndKeepsTheirOrder) {
+  CHoldingHandler handler;
+  handler.m_pFrame = m_pFrame;
+  handler.m_nHoldId = 221175;
+  handler.m_nHoldMs = 600000;  // would outlast the test
+  theApp.m_pHandler = &handler;
+  PostSocketMessage(8, 221175, {});
+  const int nFlood = FRAME_HELD_MAX + 1;
+  for (int i = 0; i < nFlood; ++i) PostSocketMessage(8, 300000 + i, {});
+  PumpFor(10000, [&] { return handler.m_ids.size() >= (size_t)nFlood + 1; });
+  ASSERT_EQ(handler.m_ids.size(), (size_t)nFlood + 1);
+  for (int i = 0; i < nFlood; ++i) ASSERT_EQ(handler.m_ids[i + 1], (UINT)(300000 + i)) << i;
+  EXPECT_FALSE(m_pFrame->IsHoldingServerMessages());
+  theApp.m_pHandler = &m_handler;
 }
 
 TEST_F(AppFrame, ALostConnectionInAGameShowsThePositionAndTellsTheLobbyOnClosing) {

@@ -193,17 +193,26 @@ TEST(ConnectionCore, ConnectionKeyFromTheKeyFile) {
       abKey));
   for (int i = 0; i < 128; ++i) EXPECT_EQ(abKey[i], (BYTE)((i * 37 + 5) & 0xFF)) << i;
 
-  struct Case { std::string strValue; } bad[] = {
-      {strHex.substr(0, 254)}, {strHex + "00"}, {"g" + strHex.substr(1)}, {""},
+  // Each fault is named: the player only learns that the server cannot be reached.
+  struct Case { std::string strIni; int nFault; } bad[] = {
+      {"[Keys]\nConnection=" + strHex.substr(0, 254) + "\n", KEY_FAULT_LENGTH},
+      {"[Keys]\nConnection=" + strHex + "00\n", KEY_FAULT_LENGTH},
+      {"[Keys]\nConnection=g" + strHex.substr(1) + "\n", KEY_FAULT_DIGIT},
+      {"[Keys]\nConnection=\n", KEY_FAULT_NO_ENTRY},
+      {"[Other]\nConnection=" + strHex + "\n", KEY_FAULT_NO_ENTRY},
   };
   for (const Case& c : bad) {
     memset(abKey, 0xAA, sizeof(abKey));
-    EXPECT_FALSE(ReadConnectionKey(
-        WriteIni("vorn-conn-badkey.ini", ("[Keys]\nConnection=" + c.strValue + "\n").c_str())
-            .c_str(),
-        abKey));
+    int nFault = KEY_FAULT_NONE;
+    EXPECT_FALSE(ReadConnectionKey(WriteIni("vorn-conn-badkey.ini", c.strIni.c_str()).c_str(),
+                                   abKey, &nFault));
+    EXPECT_EQ(c.nFault, nFault) << c.strIni;
     for (BYTE b : abKey) ASSERT_EQ(b, 0);
   }
-  EXPECT_FALSE(ReadConnectionKey((testing::TempDir() + "vorn-conn-nokey.ini").c_str(), abKey));
-  EXPECT_FALSE(ReadConnectionKey(NULL, abKey));
+  int nFault = KEY_FAULT_NONE;
+  EXPECT_FALSE(ReadConnectionKey((testing::TempDir() + "vorn-conn-nokey.ini").c_str(), abKey,
+                                 &nFault));
+  EXPECT_EQ(KEY_FAULT_NO_FILE, nFault);
+  EXPECT_FALSE(ReadConnectionKey(NULL, abKey, &nFault));
+  EXPECT_EQ(KEY_FAULT_NOT_NAMED, nFault);
 }

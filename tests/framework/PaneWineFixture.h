@@ -6,6 +6,7 @@
 #include "framework/GameChatView.h"
 #include "framework/GameConnection.h"
 #include "framework/GameFrameWnd.h"
+#include "framework/GameNotifyHandler.h"
 #include "framework/GamePlayerView.h"
 #include "framework/GameTableView.h"
 
@@ -35,12 +36,15 @@ class CPaneTestApp : public CGameApp {
 public:
   CPaneTestApp() : CGameApp("panetest", 31385, 1, 3) {}
   CGameConnection* GetConnection() override { return &m_connection; }
+  // The framework's own dispatcher: the server's messages reach the panes as in the client.
+  CGameNotifyHandler* GetNotifyHandler() override { return &m_notify; }
   LobbyCommandLine& Line() { return m_line; }
   void SetRoom(DWORD dwOption1, DWORD dwOption2) {
     GetRoomBlock().nOptionWord1 = (int)dwOption1;
     GetRoomBlock().nOptionWord2 = (int)dwOption2;
   }
   CRecordingConnection m_connection;
+  CGameNotifyHandler m_notify;
 };
 extern CPaneTestApp theApp;
 

@@ -508,6 +508,39 @@ TEST_F(ChatPane, LookersOnComeAndGoInEveryRoom) {
   EXPECT_NE(std::string::npos, ChatLogText().find(" 看客退出旁观 "));
 }
 
+// A notification posted to the frame as the comm thread posts it (the frame frees it).
+void PostNotification(UINT nId, const std::vector<BYTE>& payload) {
+  ReceiveInfo* pInfo = new ReceiveInfo();
+  pInfo->dwConnectionId = (DWORD)theApp.m_connection.GetConnectionId();
+  MessageRecord* pRecord = new MessageRecord();
+  pRecord->head[1] = nId;
+  pRecord->length = (int32_t)payload.size();
+  pRecord->payload = new BYTE[payload.size()];
+  memcpy(pRecord->payload, payload.data(), payload.size());
+  ASSERT_TRUE(TestFrame()->PostMessage(WM_SOCKET_MESSAGE, (WPARAM)pInfo, (LPARAM)pRecord));
+}
+
+// A system line (211200 of type 2): user id, type, the text from byte 36.
+std::vector<BYTE> SystemLine(const std::string& strText) {
+  std::vector<BYTE> payload(36 + strText.size() + 1, 0);
+  payload[8] = 2;
+  memcpy(&payload[36], strText.data(), strText.size());
+  return payload;
+}
+
+TEST_F(ChatPane, ASystemLineOf400KilobytesIsCutAndTheNextNoticeFollowsAtOnce) {
+  // Such a line stopped the window for minutes while its memory grew until the client died.
+  PostNotification(211200, SystemLine(std::string(400 * 1024, 'w') + "\r\n"));
+  PostNotification(211200, SystemLine(" <c=255>下一条通知\r\n"));
+  // A bound on the wait only, for a window that would otherwise not come back.
+  EXPECT_TRUE(
+      PumpUntil([] { return ChatLogText().find("下一条通知") != std::string::npos; }, 1000));
+  std::string strLog = ChatLogText();
+  // The first 1024 bytes, and the line break the cut took away.
+  EXPECT_EQ(std::string(1024, 'w'), strLog.substr(0, 1024));
+  EXPECT_EQ("\r\n 下一条通知\r\n", strLog.substr(1024));
+}
+
 TEST_F(ChatPane, PlayerListPutsTheNameIntoTheInput) {
   pChat->SendMessage(WM_CHAT_SETINPUT, (WPARAM)"乙,");
   EXPECT_EQ("乙,", Input());

@@ -156,6 +156,40 @@ TEST_F(SkinManagerTest, ColoursIntegersAndNamesOfTheCurrentSkin) {
   EXPECT_EQ(RGB(10, 20, 30), fc.crRightOut);
 }
 
+TEST_F(SkinManagerTest, IntegerKeysOutsideTheirRangesTakeTheNearerEnd) {
+  struct Case {
+    const char* pszIni;   // the keys of the skin.ini
+    int nWidth, nHeight, nLeft, nTop, nVer, nHor, nBarLeft;
+  };
+  const Case cases[] = {
+      // BTNWidth=2147483647 put the rules, settings and exit buttons off the pane.
+      {"[DLGBAR]\nBTNWidth=2147483647\nBTNHeight=2147483647\nAdvertLeft=2147483647\n"
+       "AdvertTop=99999\n[SPLITTER]\nVerWidth=2147483647\nHorHeight=100000\n"
+       "[BitmapResource]\nDlgBarBKLeftWidth=70000\n",
+       64, 50, 64, 64, 32, 32, 256},
+      {"[DLGBAR]\nBTNWidth=-1\nBTNHeight=-2147483648\nAdvertLeft=-3\nAdvertTop=-1\n"
+       "[SPLITTER]\nVerWidth=0\nHorHeight=-6\n[BitmapResource]\nDlgBarBKLeftWidth=-1\n",
+       0, 0, 0, 0, 2, 2, 0},
+      // The ends themselves, and the defaults of missing keys, are kept.
+      {"[DLGBAR]\nBTNWidth=64\nBTNHeight=50\nAdvertLeft=0\n[SPLITTER]\nVerWidth=2\n"
+       "HorHeight=32\n[BitmapResource]\nDlgBarBKLeftWidth=256\n",
+       64, 50, 0, 3, 2, 32, 256},
+      {"[SKIN]\n", 0, 0, 3, 3, 8, 6, 0},
+  };
+  for (const Case& c : cases) {
+    MakeSkin("skin1", c.pszIni);
+    m_skin.Load();
+    SCOPED_TRACE(c.pszIni);
+    EXPECT_EQ(c.nWidth, m_skin.GetButtonWidth());
+    EXPECT_EQ(c.nHeight, m_skin.GetButtonHeight());
+    EXPECT_EQ(c.nLeft, m_skin.GetAdvertLeft());
+    EXPECT_EQ(c.nTop, m_skin.GetAdvertTop());
+    EXPECT_EQ(c.nVer, m_skin.GetSplitterWidth());
+    EXPECT_EQ(c.nHor, m_skin.GetSplitterHeight());
+    EXPECT_EQ(c.nBarLeft, m_skin.GetDlgBarLeftWidth());
+  }
+}
+
 TEST_F(SkinManagerTest, PictureNamesStayInsideTheSkinFolder) {
   MakeSkin("skin1",
            "[SKIN]\n[BitmapResource]\nCommDlgBK= CommDlgBK.bmp \nUp=..\\..\\secret.bmp\n"

@@ -55,5 +55,27 @@ TEST(ExtrasVornSkin, ButtonOffsetAndIntervalOfTheCurrentSkinWithTheirDefaults) {
   skin.Load();
   EXPECT_EQ(7, skin.GetButtonTopOffset());
   EXPECT_EQ(4, skin.GetButtonInterval());
+
+  // Values past their range take its nearer end.
+  f = fopen((strDir + "skins/skin1/skin.ini").c_str(), "wb");
+  ASSERT_NE(nullptr, f);
+  fputs("[DLGBAR]\nBTNTopOffset=-2147483648\nBTNInterval=2147483647\n", f);
+  fclose(f);
+  EXPECT_EQ(0, skin.GetButtonTopOffset());
+  EXPECT_EQ(SKIN_MAX_BUTTON_OFFSET, skin.GetButtonInterval());
   std::system(("rm -rf '" + strDir + "'").c_str());
+}
+
+TEST(ExtrasOperateLayout, TheWidestButtonsASkinMayAskForStayInsideTheRightColumn) {
+  // The right-hand column of a 1024-pixel screen: the screen less the table (1024 * 13 / 18
+  // + 20) and the splitter bar.
+  const int cx = 1024 - (1024 * 13 / 18 + 20) - 8;
+  RECT arc[OPERATE_BUTTON_COUNT];
+  LayOutOperateButtons(cx, 50, SKIN_MAX_BUTTON_WIDTH, SKIN_MAX_BUTTON_HEIGHT, arc);
+  for (int i = 0; i < OPERATE_BUTTON_COUNT; ++i) {
+    EXPECT_GE(arc[i].left, 0) << i;
+    EXPECT_LE(arc[i].right, cx) << i;
+    EXPECT_GE(arc[i].top, 0) << i;
+    EXPECT_LE(arc[i].bottom, 50) << i;
+  }
 }

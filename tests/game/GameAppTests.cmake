@@ -53,3 +53,17 @@ if(VORN_WIN64)
             $<TARGET_OBJECTS:vorn_res_table>
     LIBS vorn_game_app)
 endif()
+
+if(VORN_WIN64)
+  # The client program itself, started from folders of the test's own that lack the skin
+  # library, the skin or the card faces. The test points fenu.ini at a lobby folder of its own.
+  vorn_test(game_app_startup_files_wine_tests GUI TIMEOUT 180
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppStartupFilesWineTest.cpp)
+  target_compile_definitions(game_app_startup_files_wine_tests PRIVATE
+    VORN_CLIENT_EXE="$<TARGET_FILE:vorn>" VORN_TABLESKIN_DLL="$<TARGET_FILE:tableskin>"
+    VORN_BASS_DLL="$<TARGET_FILE:bass>" VORN_CARDFACES_DLL="$<TARGET_FILE:cardfaces>"
+    VORN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(game_app_startup_files_wine_tests vorn tableskin bass cardfaces)
+  set_tests_properties(game_app_startup_files_wine_tests PROPERTIES
+    RESOURCE_LOCK "vorn_display;vorn_fenu_ini")
+endif()

@@ -19,6 +19,7 @@
 
 #include "framework/FrameworkDrawing.h"
 #include "framework/GameApp.h"
+#include "framework/GameFrameWnd.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameHost.h"
 #include "game/GameInfo.h"
@@ -347,6 +348,27 @@ TEST_F(TableWine, PayloadsThatDoNotHoldWhatTheyClaimAreDropped) {
   m_pView->OnCardsPlayed(cut.ab.data(), (int)cut.ab.size());
   EXPECT_EQ(2, Layout().GetPlayedCount(0));
   EXPECT_EQ(52, Layout().GetHandCount(0));
+}
+
+TEST_F(TableWine, AFailedThrowIsShownWhileTheServersMessagesWaitInsteadOfTheWindowSleeping) {
+  CGameFrameWnd* pFrame = new CGameFrameWnd;  // deletes itself with its window
+  ASSERT_TRUE(pFrame->Create(NULL, "vorn", WS_OVERLAPPEDWINDOW));
+  pFrame->KillTimer(FRAME_TIMER_LOBBY);  // no lobby here
+  theApp.m_pMainWnd = pFrame;
+  Deal();
+  theApp.m_info.SetStatus(0x100);
+  Payload failed(84 + 8);
+  failed.Set(4, 1).Set(80, 2).Set(84, Card(0, 5)).Set(88, Card(0, 6));
+  m_pView->OnThrowFailed(failed.ab.data(), (int)failed.ab.size());
+  int nPos = Layout().ChairToScreen(1);
+  EXPECT_EQ(2, Layout().GetPlayedCount(nPos));
+  EXPECT_TRUE(pFrame->IsHoldingServerMessages());
+  DWORD dwStart = ::GetTickCount();
+  while (pFrame->IsHoldingServerMessages() && ::GetTickCount() - dwStart < 10000) Pump(20);
+  EXPECT_FALSE(pFrame->IsHoldingServerMessages());
+  EXPECT_EQ(2, Layout().GetPlayedCount(nPos));  // the next play replaces it, not the hold's end
+  theApp.m_pMainWnd = nullptr;
+  pFrame->DestroyWindow();
 }
 
 TEST_F(TableWine, ClicksDoNothingDuringTheDealAndARightClickBesideTheHandClears) {
