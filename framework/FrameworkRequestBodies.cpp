@@ -3,7 +3,9 @@
 
 #include "framework/ReplyTexts.h"
 #include "net/DailyLog.h"
+#include "net/SysUtil.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -135,7 +137,7 @@ BOOL JudgeServerVersion(int nServerMajor, int nServerMinor, int nClientMajor, in
 
 BOOL ReadReplyWord(const BYTE* pPayload, int nLength, int nIndex, DWORD dwRequestId,
                    int* pnWord) {
-  if (pPayload == NULL || nLength < 4 * (nIndex + 1)) {
+  if (pPayload == NULL || nIndex < 0 || nLength < 4 * ((int64_t)nIndex + 1)) {
     LogPrintf("reply to %u: %d payload bytes, word %d missing", (unsigned)dwRequestId, nLength,
               nIndex);
     return FALSE;
@@ -179,12 +181,15 @@ void MakeDepositErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR p
       if (!ReadReplyWord(pPayload, nLength, 1, REQUEST_SAFEBOX_DEPOSIT, &nWord1))
         break;
       ReadReplyWord(pPayload, nLength, 0, REQUEST_SAFEBOX_DEPOSIT, &nWord0);
+    {
+      const int nAllowed = ClampToInt((int64_t)nWord0 - nWord1);
       strText.Format("很抱歉，由于您在初次进入游戏房间时获赠了银两,系统只允许你转出%d两。"
                      "(至少保留%d两)",
-                     nWord0 - nWord1, nWord1);
+                     nAllowed, nWord1);
       if (pnAmount != NULL)
-        *pnAmount = nWord0 - nWord1;
+        *pnAmount = nAllowed;
       return;
+    }
     case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";
       return;
@@ -224,12 +229,12 @@ void MakeWithdrawErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR 
       if (!ReadReplyWord(pPayload, nLength, 1, REQUEST_SAFEBOX_WITHDRAW, &nLimit))
         break;
       ReadReplyWord(pPayload, nLength, 0, REQUEST_SAFEBOX_WITHDRAW, &nMoved);
-      if (nLimit - nMoved < 1)
+      if ((int64_t)nLimit - nMoved < 1)
         strText.Format("系统限定每日划入【%s】不能超过%d两，\r\n今天您已经超限，到明天才能划银。",
                        pszRoomName, nLimit);
       else
         strText.Format("系统限定每日划入【%s】不能超过%d两，\r\n今天您最多还可以划入%d两。",
-                       pszRoomName, nLimit, nLimit - nMoved);
+                       pszRoomName, nLimit, ClampToInt((int64_t)nLimit - nMoved));
       return;
     case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";

@@ -187,7 +187,8 @@ CString MakePlayerQuitText(LPCSTR pszName, const BYTE* p, int n) {
     memcpy(&nSilver, p + 24, 4);
   }
   if (nForced != 0)
-    strText.Format("%s 已经强行退出，游戏结束。(扣除%d两,%d分)", pszName, -nSilver, -nScore);
+    strText.Format("%s 已经强行退出，游戏结束。(扣除%d两,%d分)", pszName,
+                   ClampToInt(-(int64_t)nSilver), ClampToInt(-(int64_t)nScore));
   else
     strText.Format("%s 已经离开，游戏结束。", pszName);
   return strText;

@@ -11,6 +11,10 @@
 
 // Times v can be halved while above 1 (0 for v <= 1).
 int FloorLog2(int v);
+// v kept within the range of an int: a sum or difference of two ints taken in 64 bits.
+inline int ClampToInt(int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v;
+}
 // 2 to the power n; 1 for n <= 0; n above 30 is taken as 30 (the largest int power).
 int PowerOfTwo(int n);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -167,6 +168,10 @@ TEST(AppNotifyState, GameOverTextShowsTheDeductionAsPositiveAmounts) {
   EXPECT_EQ(nChair, 2);
   EXPECT_STREQ(MakePlayerQuitText("王五", forced.data(), 28),
                "王五 已经强行退出，游戏结束。(扣除300两,12分)");
+  // The lowest int has no negation in an int: the amount is kept at the highest.
+  std::vector<BYTE> hostile = Payload(28, {{4, 2}, {8, 1}, {20, INT32_MIN}, {24, INT32_MIN}});
+  EXPECT_STREQ(MakePlayerQuitText("王五", hostile.data(), 28),
+               "王五 已经强行退出，游戏结束。(扣除2147483647两,2147483647分)");
   std::vector<BYTE> left = Payload(28, {{4, 1}});
   EXPECT_STREQ(MakePlayerQuitText("王五", left.data(), 28), "王五 已经离开，游戏结束。");
   EXPECT_FALSE(ReadPlayerQuit(left.data(), 7, &nChair));
