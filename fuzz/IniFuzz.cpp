@@ -1,9 +1,9 @@
 // Fuzz target: arbitrary bytes as a settings file and as a command line. The file is read as
 // face.ini (the face picker's remarks), as a skin.ini (every key the framework and the game
 // read), as the application's INI file (the game's settings, the proxy settings) and as a key
-// file (connection, lobby and domain-list keys). The text up to the first NUL is the lobby's
-// command line (which must survive a restart's round trip) and, cut at blanks, the stand-in
-// server's arguments.
+// file (connection, lobby and domain-list keys). The text up to the first NUL is the name of a
+// file in the face folder, the lobby's command line (which must survive a restart's round
+// trip) and, cut at blanks, the stand-in server's arguments.
 #include "FuzzInput.h"
 
 #include "controls/HostFilter.h"
@@ -39,6 +39,18 @@ void FuzzFaceIni(const BYTE* p, int n, int nFace) {
   const CString strRemark = ReadFaceRemark(Folder().c_str(), nFace);
   Check(strRemark.GetLength() <= FACE_REMARK_BYTES);
   TouchText(strRemark);
+}
+
+// The text as the name of a file in the face folder.
+void FuzzFaceName(const char* pszName, DWORD dwAttributes) {
+  const int nFace = FaceEntryNumber(pszName, dwAttributes);
+  Check(nFace >= 0 && nFace <= 65535);
+  FaceNumberFromName(pszName);
+  CString strPath;
+  if (MakeFaceFilePath(Folder().c_str(), pszName, &strPath)) {
+    Check(strPath.GetLength() < MAX_PATH);
+    Check(std::strpbrk(pszName, "\\/:") == nullptr && std::strcmp(pszName, "..") != 0);
+  }
 }
 
 void FuzzSkinIni(const std::string& strIni) {
@@ -138,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   FuzzSkinIni(strIni);
   FuzzSettingsAndKeys(strIni);
   const std::string strLine(reinterpret_cast<const char*>(pData), strnlen(reinterpret_cast<const char*>(pData), n));
+  FuzzFaceName(strLine.c_str(), InputWord(pData, nSize, 0) & 0x11);
   FuzzLobbyCommandLine(strLine.c_str(), InputWord(pData, nSize, 0));
   FuzzServerArgs(strLine.c_str());
   return 0;

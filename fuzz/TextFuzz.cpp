@@ -58,7 +58,7 @@ void FuzzColumns(const std::string& strColumns) {
   const int nFound = FindColumnInString(strColumns.c_str(), nTriples > 0 ? apszFields[0] : "x");
   Check(nFound >= -1 && nFound < COLUMN_STRING_MAX_FIELDS / 3);
   if (nTriples > 0)
-    Check(nFound >= 0 && nFound <= 0);
+    Check(nFound == 0);
 }
 
 // The list file, written afresh for each input.
@@ -82,15 +82,14 @@ void FuzzHostFilter(const BYTE* p, int n) {
     BYTE abPlain[16] = {}, abRecord[16];
     std::memcpy(abPlain, pList + i, nList - i < 16 ? nList - i : 16);
     cipher.EncryptBlock(abPlain, abRecord);
-    // A last block short of the record's 64 bytes stays out of the file, as a cut file has it.
-    if (i + 16 <= nList || (i / 16) % 4 != 3)
-      std::fwrite(abRecord, 1, sizeof(abRecord), pFile);
+    // A list of no whole number of records ends in a cut one, which the reader leaves out.
+    std::fwrite(abRecord, 1, sizeof(abRecord), pFile);
   }
   std::fclose(pFile);
 
   CStringList list;
   const int nCount = CHostFilter::LoadDomainList(ListPath().c_str(), kListKey, list);
-  Check(nCount == list.GetCount() && nCount <= nList / DOMAIN_RECORD_BYTES + 1);
+  Check(nCount == list.GetCount() && nCount == (nList + 15) / 16 * 16 / DOMAIN_RECORD_BYTES);
   POSITION pos = list.GetHeadPosition();
   while (pos) {
     const CString& strName = list.GetNext(pos);

@@ -85,13 +85,13 @@ note = cipher_stage(zip_stage(body(211011, text)))
 reply = cipher_stage(prefix(0, 36, 36) + body(10, words(1, 3)))
 greeting = gbk('VORN 1.3 1001 玩家')
 write('framing', {
-    'client-message': b'\x00' + packet(pieces(note), kind=1, request=0, reply_wanted=0),
-    'client-message-split': b'\x06' + packet(pieces(note[:40]), kind=1, request=0, fragment=1, last=2)
-        + packet(pieces(note[40:]), kind=1, request=0, fragment=2, last=2),
+    'client-message': b'\x00' + packet(pieces(note), kind=1, request=9, reply_wanted=0),
+    'client-message-split': b'\x06' + packet(pieces(note[:40]), kind=1, request=9, fragment=1, last=2)
+        + packet(pieces(note[40:]), kind=1, request=9, fragment=2, last=2),
     'client-reply': b'\x30' + packet(pieces(reply), kind=2, request=3, reply_wanted=0),
     'client-late-reply': b'\x52' + packet(pieces(reply), kind=2, request=3, reply_wanted=0)
         + packet(pieces(reply), kind=2, request=5, reply_wanted=0),
-    'client-nocrc': b'\x00' + packet(b'\x01\x02\x03', crc=False, kind=1, request=0),
+    'client-nocrc': b'\x00' + packet(b'\x01\x02\x03', crc=False, kind=1, request=9),
     'server-greeting-request': b'\x01' + struct.pack('<I', len(greeting)) + greeting
         + packet(pieces(cipher_stage(prefix(0, 28, 28) + body(201001, b''))), request=1),
     'server-two-requests': b'\x0f' + struct.pack('<I', 4) + b'VORN'
@@ -238,6 +238,8 @@ enter = lambda user, chair, lookon=0: at(108, {0: user, 12: 12, 16: 5, 20: chair
 write('server', {
     'enter-ready': b'\x00' + req(1, 'version') + req(1, 'enter', enter(1001, 0)) + req(1, 'ready', head(1001, 0))
         + tick(40) + tick(200) + tick(200),
+    'clock-runs-out': b'\x00' + req(1, 'enter', enter(1001, 0)) + req(1, 'ready', head(1001, 0))
+        + b''.join(tick(255) for _ in range(24)) + req(1, 'game-data', head(1001, 0)),
     'two-players': b'\x01' + req(1, 'enter', enter(1001, 0)) + req(2, 'enter', enter(1002, 1))
         + req(1, 'ready', head(1001, 0)) + req(2, 'ready', head(1002, 1)) + tick(100)
         + req(1, 'call-trump', head(1001, 0, 64)) + tick(100),
