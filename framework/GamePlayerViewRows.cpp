@@ -2,6 +2,7 @@
 #include "framework/GamePlayerViewRows.h"
 
 #include "net/DailyLog.h"
+#include "net/SysUtil.h"
 
 #include <cstring>
 
@@ -63,8 +64,10 @@ void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nCh
   if (strTitle.IsEmpty() && pszListedTitle != NULL) strTitle = pszListedTitle;
   int nCut = AfxGbkCutLength(strTitle, strTitle.GetLength(), (int)sizeof(seat.szLevelTitle) - 1);
   memcpy(seat.szLevelTitle, (LPCSTR)strTitle, nCut);
-  seat.nScore = result.anScoreBefore[nChair] + result.anScoreChange[nChair];
-  seat.nSilver = result.anSilverBefore[nChair] + result.anSilverChange[nChair];
+  // The server's amounts are summed in 64 bits, so hostile ones cannot overflow.
+  seat.nScore = ClampToInt((int64_t)result.anScoreBefore[nChair] + result.anScoreChange[nChair]);
+  seat.nSilver =
+      ClampToInt((int64_t)result.anSilverBefore[nChair] + result.anSilverChange[nChair]);
 }
 
 static int ReadInt(const BYTE* p, int nOffset)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -131,6 +132,18 @@ TEST(PlayerRows, RoundResultUpdatesLevelTitleScoreAndSilver) {
   memset(result.aszTitle[1], 'T', sizeof(result.aszTitle[1]));
   ApplyResultToSeat(seat, result, 1, "士兵");
   EXPECT_EQ(15u, strlen(seat.szLevelTitle));
+  // Hostile amounts: the sums are taken in 64 bits and kept within an int.
+  struct { int nBefore, nChange, nAfter; } sums[] = {
+      {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, -1, INT32_MIN}, {-2013265920, -855638016, INT32_MIN},
+      {INT32_MAX, INT32_MIN, -1},
+  };
+  for (auto c : sums) {
+    result.anScoreBefore[1] = result.anSilverBefore[1] = c.nBefore;
+    result.anScoreChange[1] = result.anSilverChange[1] = c.nChange;
+    ApplyResultToSeat(seat, result, 1, "士兵");
+    EXPECT_EQ(c.nAfter, seat.nScore) << c.nBefore << " " << c.nChange;
+    EXPECT_EQ(c.nAfter, seat.nSilver) << c.nBefore << " " << c.nChange;
+  }
 
   struct { int nChairs, nCount; } counts[] = {{4, 4}, {0, 0}, {-3, 0}, {12, 8}};
   for (auto c : counts) {
