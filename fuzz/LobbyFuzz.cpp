@@ -58,7 +58,6 @@ void FuzzDispatch(const BYTE* p, int n) {
   const DWORD dwType = adwTypes[p[0] & 7];
   const BYTE* pBody = p + 1;
   int nBody = n - 1;
-  // A block of its own size, so a read beyond the length given is an overrun.
   std::vector<BYTE> padded;
   if (p[0] & 8) {
     CAesCipher cipher;
@@ -75,6 +74,7 @@ void FuzzDispatch(const BYTE* p, int n) {
   } else {
     padded.assign(pBody, pBody + nBody);
   }
+  // A block of its own size, so a read beyond the length given is an overrun.
   BYTE* pBlock = static_cast<BYTE*>(std::malloc(nBody ? nBody : 1));
   if (nBody)
     std::memcpy(pBlock, padded.data(), nBody);
