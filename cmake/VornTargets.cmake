@@ -6,10 +6,11 @@
 #       a GoogleTest executable registered with CTest; GUI tests run under Xvfb.
 
 set(VORN_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
-# A CString passed to a printf-style call (the log, for one) goes through "..." as an object,
-# not as its text: the format checks catch it, so they stop the build.
+# Project code builds without warnings, and every warning stops the build, so it stays so. (A
+# CString passed to a printf-style call, the log for one, is among them: it goes through "..."
+# as an object, not as its text.) Third-party headers are included as system headers.
 set(VORN_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
-    -Werror=format -Werror=format-security)
+    -Werror)
 
 function(vorn_apply_flags target)
   target_compile_options(${target} PRIVATE ${VORN_CHARSET_FLAGS} ${VORN_WARNING_FLAGS})

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "afx/AfxString.h"
-#include "framework/FrameworkHelpers.h"
+#include "net/TextFields.h"
 
 int SplitColumnString(char* pszColumns, char** apszFields)
 {

@@ -2,7 +2,7 @@
 vorn_library(vorn_controls_text_core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MarkupParser.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ColumnString.cpp
-  LIBS vorn_afx_core vorn_framework_core vorn_compat)
+  LIBS vorn_afx_core vorn_net vorn_compat)
 
 if(VORN_WIN64)
   vorn_library(vorn_controls_text

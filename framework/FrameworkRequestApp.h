@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/GameConnection.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 class IFrameworkRequestApp : public IGameConnectionApp {
 public:

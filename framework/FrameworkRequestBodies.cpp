@@ -1,11 +1,10 @@
 // The framework requests' bodies built from the caller's state, and the texts of their replies.
 #include "framework/FrameworkRequestBodies.h"
 
+#include "framework/ClampToInt.h"
 #include "framework/ReplyTexts.h"
 #include "net/DailyLog.h"
-#include "net/SysUtil.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -24,6 +23,9 @@ void CopyMachineId(char* pszDest, const RequestContext& ctx) {
 }
 
 DWORD CapMs(DWORD dwMs) { return dwMs > (DWORD)NET_STATS_MAX_MS ? (DWORD)NET_STATS_MAX_MS : dwMs; }
+
+// a - b for the texts of the transfer limits.
+int ClampedDifference(int a, int b) { return ClampToInt((long long)a - b); }
 
 const char kMinimumTransfer[] =
     "很抱歉，由于您在初次进入游戏房间时获赠了银两，\r\n请您至少玩 %d %s才能转出。";
@@ -137,7 +139,7 @@ BOOL JudgeServerVersion(int nServerMajor, int nServerMinor, int nClientMajor, in
 
 BOOL ReadReplyWord(const BYTE* pPayload, int nLength, int nIndex, DWORD dwRequestId,
                    int* pnWord) {
-  if (pPayload == NULL || nIndex < 0 || nLength < 4 * ((int64_t)nIndex + 1)) {
+  if (pPayload == NULL || nIndex < 0 || nLength < 4 * ((long long)nIndex + 1)) {
     LogPrintf("reply to %u: %d payload bytes, word %d missing", (unsigned)dwRequestId, nLength,
               nIndex);
     return FALSE;
@@ -181,15 +183,12 @@ void MakeDepositErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR p
       if (!ReadReplyWord(pPayload, nLength, 1, REQUEST_SAFEBOX_DEPOSIT, &nWord1))
         break;
       ReadReplyWord(pPayload, nLength, 0, REQUEST_SAFEBOX_DEPOSIT, &nWord0);
-    {
-      const int nAllowed = ClampToInt((int64_t)nWord0 - nWord1);
       strText.Format("很抱歉，由于您在初次进入游戏房间时获赠了银两,系统只允许你转出%d两。"
                      "(至少保留%d两)",
-                     nAllowed, nWord1);
+                     ClampedDifference(nWord0, nWord1), nWord1);
       if (pnAmount != NULL)
-        *pnAmount = nAllowed;
+        *pnAmount = ClampedDifference(nWord0, nWord1);
       return;
-    }
     case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";
       return;
@@ -229,12 +228,12 @@ void MakeWithdrawErrorText(int nCode, const BYTE* pPayload, int nLength, LPCSTR 
       if (!ReadReplyWord(pPayload, nLength, 1, REQUEST_SAFEBOX_WITHDRAW, &nLimit))
         break;
       ReadReplyWord(pPayload, nLength, 0, REQUEST_SAFEBOX_WITHDRAW, &nMoved);
-      if ((int64_t)nLimit - nMoved < 1)
+      if (ClampedDifference(nLimit, nMoved) < 1)
         strText.Format("系统限定每日划入【%s】不能超过%d两，\r\n今天您已经超限，到明天才能划银。",
                        pszRoomName, nLimit);
       else
         strText.Format("系统限定每日划入【%s】不能超过%d两，\r\n今天您最多还可以划入%d两。",
-                       pszRoomName, nLimit, ClampToInt((int64_t)nLimit - nMoved));
+                       pszRoomName, nLimit, ClampedDifference(nLimit, nMoved));
       return;
     case REPLY_READY_NO_TRANSFER:
       strText = "已经准备的游戏不能划帐。";

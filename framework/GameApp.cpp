@@ -3,6 +3,7 @@
 #include "framework/GameApp.h"
 
 #include "framework/FrameworkHelpers.h"
+#include "framework/GameConnection.h"
 #include "framework/GameAppCore.h"
 #include "framework/GameFrameWnd.h"
 #include "net/DailyLog.h"
@@ -128,6 +129,11 @@ void CGameApp::OnEnterSeatList(const BYTE* pData, int nLength) {
     LogPrintf("enter reply: %d bytes of game data for a buffer of %d; the rest is dropped",
               nGameData, nSize);
     nGameData = nSize;
+  }
+  CGameConnection* pConnection = GetConnection();
+  if (pConnection != NULL && !pConnection->AcceptGameData(pGameData, nGameData)) {
+    m_bRejoining = FALSE;
+    return;
   }
   memcpy(pBuffer, pGameData, nGameData);
 }

@@ -3,6 +3,7 @@
 #include "framework/GameApp.h"
 
 #include "afx/AfxSocket.h"
+#include "controls/RichEditLoader.h"
 #include "framework/FrameworkHelpers.h"
 #include "framework/GameAppCore.h"
 #include "framework/GameCommThread.h"
@@ -37,7 +38,7 @@ public:
     AfxMessageBox("Windows通信端口初始化失败。", MB_OK | MB_ICONSTOP);
     return FALSE;
   }
-  BOOL LoadRichEdit() override { return AfxInitRichEdit(); }
+  BOOL LoadRichEdit() override { return InitRichEdit20(); }
   BOOL StartCommThread() override { return m_pApp->StartCommThread(); }
   BOOL ConnectToServer() override { return m_pApp->ConnectToServer(); }
 

@@ -10,7 +10,7 @@
 #include "framework/FrameworkMessages.h"
 #include "framework/GameChatViewLines.h"
 #include "framework/GameFormView.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 class CGameChatView : public CGameFormView
 {

@@ -79,7 +79,11 @@ public:
   virtual BOOL ReportNetStats();  // sends the round-trip statistics and starts them afresh
   virtual BOOL BuildEnterBlock(EnterGameBlock* pBlock);
   virtual BOOL BuildOwnPlayerRecord(LobbyPlayerRecord* pRecord);
-  virtual void StoreGameData(const void* pData, int nLength);
+  // Copies the running game's state into the game's buffer; FALSE (logged, nothing stored)
+  // when the buffer cannot hold it or the game refuses its values (AcceptGameData).
+  virtual BOOL StoreGameData(const void* pData, int nLength);
+  // Whether the game takes a state from the server; TRUE here, the game checks its values.
+  virtual BOOL AcceptGameData(const void* pData, int nLength) { return TRUE; }
   virtual BOOL ReadyWithSilverCheck(CString& strText);
   virtual BOOL ChangeTable(CString& strText);
   virtual BOOL RandomTable(CString& strText);

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-static_assert(MACHINE_ID_SIZE == MACHINE_ID_BYTES, "GetMachineId fills the bodies' field");
+static_assert((int)MACHINE_ID_SIZE == (int)MACHINE_ID_BYTES, "GetMachineId fills the bodies' field");
 
 namespace {
 
@@ -87,13 +87,7 @@ BOOL CGameConnection::FetchGameData() {
   BOOL bSent = SendHead(*this, pApp, REQUEST_GAME_DATA, TRUE, strText, &nCode, reply);
   if (!bSent || nCode != REPLY_SUCCESS || reply.nLength <= 0)
     return FALSE;
-  if (pApp->GetGameData() == NULL || reply.nLength > pApp->GetGameDataSize()) {
-    LogPrintf("game data of %d bytes dropped: the game's buffer holds %d", reply.nLength,
-              pApp->GetGameDataSize());
-    return FALSE;
-  }
-  StoreGameData(reply.pData, reply.nLength);
-  return TRUE;
+  return StoreGameData(reply.pData, reply.nLength);
 }
 
 BOOL CGameConnection::CheckVersion(CString& strText, int* pnRequiredMajor,
@@ -140,17 +134,20 @@ BOOL CGameConnection::BuildOwnPlayerRecord(LobbyPlayerRecord* pRecord) {
   return TRUE;
 }
 
-void CGameConnection::StoreGameData(const void* pData, int nLength) {
+BOOL CGameConnection::StoreGameData(const void* pData, int nLength) {
   IFrameworkRequestApp* pApp = RequestApp(*this, REQUEST_GAME_DATA);
   if (pApp == NULL || pData == NULL || nLength <= 0)
-    return;
+    return FALSE;
   void* pBuffer = pApp->GetGameData();
   if (pBuffer == NULL || nLength > pApp->GetGameDataSize()) {
     LogPrintf("game data of %d bytes dropped: the game's buffer holds %d", nLength,
               pApp->GetGameDataSize());
-    return;
+    return FALSE;
   }
+  if (!AcceptGameData(pData, nLength))
+    return FALSE;
   memcpy(pBuffer, pData, nLength);
+  return TRUE;
 }
 
 BOOL CGameConnection::EnterGame(CString& strText) {
@@ -172,12 +169,9 @@ BOOL CGameConnection::EnterGame(CString& strText) {
     return FALSE;
   if (nCode == REPLY_ENTERED_STATE) {
     pApp->InitIdleTimeout();
-    if (reply.nLength > 0) {
-      pApp->SetRejoining(!pApp->IsLookOn());
-      StoreGameData(reply.pData, reply.nLength);
-    } else {
-      pApp->SetRejoining(FALSE);
-    }
+    // A state that is not stored leaves nothing to rejoin.
+    pApp->SetRejoining(reply.nLength > 0 && StoreGameData(reply.pData, reply.nLength) &&
+                       !pApp->IsLookOn());
     return TRUE;
   }
   if (nCode == REPLY_ENTERED_SEATS) {

@@ -2,6 +2,7 @@
 #include "framework/GameNotifyCore.h"
 
 #include "framework/GameNotifyHandler.h"
+#include "framework/SeatTable.h"
 #include "net/DailyLog.h"
 
 #include <cstring>
@@ -74,12 +75,16 @@ void SplitResultLink(LPCSTR pszText, CString& strMessage, CString& strAddress) {
 
 int CountScoreEntries(const BYTE* pData, int nLength) {
   int32_t nCount = 0;
-  if (!ReadNotifyInt(pData, nLength, 0, &nCount) || nCount <= 0) return 0;
+  if (!ReadNotifyInt(pData, nLength, 0, &nCount) || nCount == 0) return 0;
+  if (nCount < 0) {
+    LogPrintf("scores notice: %d entries named; dropped", (int)nCount);
+    return 0;
+  }
   int nRoom = (nLength - NOTIFY_SCORE_ENTRIES_OFFSET) / NOTIFY_SCORE_ENTRY_BYTES;
   if (nRoom < 0) nRoom = 0;
   if (nCount > nRoom) {
-    LogPrintf("scores notice: %d entries named, %d carried", (int)nCount, nRoom);
-    nCount = nRoom;
+    LogPrintf("scores notice: %d entries named, %d carried; dropped", (int)nCount, nRoom);
+    return 0;
   }
   return nCount;
 }
@@ -98,8 +103,14 @@ void ReadScoreEntry(const BYTE* pData, int i, NotifyScoreEntry* pEntry) {
 
 BOOL ReadSafeBoxTransfer(const BYTE* pData, int nLength, int* pnChair, int* pnKind) {
   int32_t nChair = 0, nKind = 0;
-  if (!ReadNotifyInt(pData, nLength, 4, &nChair) || !ReadNotifyInt(pData, nLength, 8, &nKind))
+  if (!ReadNotifyInt(pData, nLength, 4, &nChair) || !ReadNotifyInt(pData, nLength, 8, &nKind)) {
+    LogPrintf("notification 211420: %d bytes, too short; dropped", nLength);
     return FALSE;
+  }
+  if (nChair < 0 || nChair >= SEAT_COUNT || nKind < 0 || nKind > SAFEBOX_KIND_STORED) {
+    LogPrintf("notification 211420 names chair %d and kind %d; dropped", (int)nChair, (int)nKind);
+    return FALSE;
+  }
   *pnChair = nChair;
   *pnKind = nKind;
   return TRUE;

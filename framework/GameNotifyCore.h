@@ -33,11 +33,13 @@ struct NotifyScoreEntry {
   char szLevelTitle[32];  // terminated within the field
 };
 enum { NOTIFY_SCORE_ENTRIES_OFFSET = 20, NOTIFY_SCORE_ENTRY_BYTES = 52 };
-// The number of whole entries the payload carries of the count it names (0 for a count below
-// 0 or a short payload).
+// The count of entries the payload names; 0 for a count below 0, a short payload or a count
+// beyond the whole entries carried (the notification is dropped, with a log line).
 int CountScoreEntries(const BYTE* pData, int nLength);
 // Entry i (within CountScoreEntries).
 void ReadScoreEntry(const BYTE* pData, int i, NotifyScoreEntry* pEntry);
 
-// 211420: the kind at +8 and the chair at +4; FALSE for a short payload.
+// 211420: the kind at +8 (0 nothing moved, 1 taken out, 2 stored) and the chair at +4 (0-7);
+// FALSE, with a log line, for a short payload or another kind or chair.
+enum { SAFEBOX_KIND_NONE = 0, SAFEBOX_KIND_TAKEN = 1, SAFEBOX_KIND_STORED = 2 };
 BOOL ReadSafeBoxTransfer(const BYTE* pData, int nLength, int* pnChair, int* pnKind);

@@ -82,7 +82,10 @@ void CGameNotifyHandler::Dispatch(UINT nId, const BYTE* pData, int nLength) {
 void CGameNotifyHandler::OnScoresChanged(const BYTE* pData, int nLength) {
   CGameApp* pApp = GetGameApp();
   if (pApp == NULL) return;
+  // Entries named but not counted: a notice that is dropped, the player pane included.
+  int32_t nNamed = 0;
   int nCount = CountScoreEntries(pData, nLength);
+  if (nCount == 0 && ReadNotifyInt(pData, nLength, 0, &nNamed) && nNamed != 0) return;
   for (int i = 0; i < nCount; ++i) {
     NotifyScoreEntry entry;
     ReadScoreEntry(pData, i, &entry);
@@ -230,8 +233,8 @@ void CGameNotifyHandler::OnSafeBoxTransfer(const BYTE* pData, int nLength) {
   CGameApp* pApp = GetGameApp();
   int nChair = -1, nKind = 0;
   if (pApp == NULL) return;
-  if (!ReadSafeBoxTransfer(pData, nLength, &nChair, &nKind)) return LogShort("211420", nLength);
-  if (nKind == 0 || pApp->GetSeatUserId(nChair) == 0) return;
+  if (!ReadSafeBoxTransfer(pData, nLength, &nChair, &nKind)) return;
+  if (nKind == SAFEBOX_KIND_NONE || pApp->GetSeatUserId(nChair) == 0) return;
   PlayerPaneSafeBoxTransfer(MainFrame(), pData, nLength);
   CGameChatView* pChat = ChatPane();
   if (pChat != NULL) pChat->OnSafeBoxTransfer(pData, nLength);

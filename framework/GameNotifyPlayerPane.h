@@ -3,7 +3,7 @@
 #pragma once
 
 #include "compat/Win32Compat.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 class CGameFrameWnd;
 

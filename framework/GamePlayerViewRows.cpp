@@ -1,8 +1,8 @@
 // The player list's rows without a window.
 #include "framework/GamePlayerViewRows.h"
 
+#include "framework/ClampToInt.h"
 #include "net/DailyLog.h"
-#include "net/SysUtil.h"
 
 #include <cstring>
 
@@ -64,10 +64,9 @@ void ApplyResultToSeat(SeatRecord& seat, const GameResultRecord& result, int nCh
   if (strTitle.IsEmpty() && pszListedTitle != NULL) strTitle = pszListedTitle;
   int nCut = AfxGbkCutLength(strTitle, strTitle.GetLength(), (int)sizeof(seat.szLevelTitle) - 1);
   memcpy(seat.szLevelTitle, (LPCSTR)strTitle, nCut);
-  // The server's amounts are summed in 64 bits, so hostile ones cannot overflow.
-  seat.nScore = ClampToInt((int64_t)result.anScoreBefore[nChair] + result.anScoreChange[nChair]);
+  seat.nScore = ClampToInt((long long)result.anScoreBefore[nChair] + result.anScoreChange[nChair]);
   seat.nSilver =
-      ClampToInt((int64_t)result.anSilverBefore[nChair] + result.anSilverChange[nChair]);
+      ClampToInt((long long)result.anSilverBefore[nChair] + result.anSilverChange[nChair]);
 }
 
 static int ReadInt(const BYTE* p, int nOffset)

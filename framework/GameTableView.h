@@ -6,7 +6,7 @@
 
 #include "framework/GameFormView.h"
 #include "framework/GameTableViewCore.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 class CGameTableView : public CGameFormView
 {

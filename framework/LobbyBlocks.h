@@ -4,7 +4,7 @@
 
 #include "afx/AfxString.h"
 #include "compat/Win32Compat.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -225,6 +225,14 @@ BOOL CSeatTable::PlaceSeatedPlayer(const LobbyPlayerRecord& record) {
   return TRUE;
 }
 
+// Whether the payload holds all nCount records announced from nOffset; a log line when not.
+static BOOL HoldsRecords(int nLength, int nOffset, int nCount, int nRecordSize, LPCSTR pszWhat) {
+  int nAvailable = nLength > nOffset ? (nLength - nOffset) / nRecordSize : 0;
+  if (nCount >= 0 && nCount <= nAvailable) return TRUE;
+  LogPrintf("%s dropped: %d records announced, %d in the payload", pszWhat, nCount, nAvailable);
+  return FALSE;
+}
+
 // Records of nCount announced from nOffset that the payload really holds.
 static int RecordsWithin(int nLength, int nOffset, int nCount, int nRecordSize, LPCSTR pszWhat) {
   int nAvailable = nLength > nOffset ? (nLength - nOffset) / nRecordSize : 0;
@@ -294,8 +302,12 @@ int CSeatTable::OnEnterSeatList(const BYTE* pData, int nLength, int nOwnUserId,
     LogPrintf("seat list dropped: %d bytes", nLength);
     return 0;
   }
-  int nCount = RecordsWithin(nLength, ENTER_LIST_RECORDS_OFFSET, ReadInt(pData + 8),
-                             sizeof(LobbyPlayerRecord), "seat list");
+  // The bytes after the records are the running game's state: with a count that the records
+  // do not bear out, neither is known.
+  int nCount = ReadInt(pData + 8);
+  if (!HoldsRecords(nLength, ENTER_LIST_RECORDS_OFFSET, nCount, sizeof(LobbyPlayerRecord),
+                    "seat list"))
+    return 0;
   for (int i = 0; i < nCount && i < SEAT_COUNT; ++i) {
     LobbyPlayerRecord record;
     memcpy(&record, pData + ENTER_LIST_RECORDS_OFFSET + i * sizeof(record), sizeof(record));
@@ -313,8 +325,10 @@ BOOL CSeatTable::OnRandomSeated(const BYTE* pData, int nLength, int nOwnUserId, 
     LogPrintf("random seating dropped: %d bytes", nLength);
     return FALSE;
   }
-  int nCount = RecordsWithin(nLength, RANDOM_SEAT_RECORDS_OFFSET, ReadInt(pData + 8),
-                             sizeof(LobbyPlayerRecord), "random seating");
+  int nCount = ReadInt(pData + 8);
+  if (!HoldsRecords(nLength, RANDOM_SEAT_RECORDS_OFFSET, nCount, sizeof(LobbyPlayerRecord),
+                    "random seating"))
+    return FALSE;
   if (nCount > SEAT_COUNT) {
     LogPrintf("random seating: %d players for %d chairs", nCount, SEAT_COUNT);
     nCount = SEAT_COUNT;
@@ -341,10 +355,17 @@ BOOL CSeatTable::OnMovedTable(const BYTE* pData, int nLength, int* pnOwnChair, i
     LogPrintf("table move dropped: %d bytes", nLength);
     return FALSE;
   }
-  int nCount = RecordsWithin(nLength, MOVED_TABLE_RECORDS_OFFSET, ReadInt(pData + 16),
-                             sizeof(LobbyPlayerRecord), "table move");
+  int nCount = ReadInt(pData + 16);
+  if (!HoldsRecords(nLength, MOVED_TABLE_RECORDS_OFFSET, nCount, sizeof(LobbyPlayerRecord),
+                    "table move"))
+    return FALSE;
+  int nOwnChair = ReadInt(pData + 12);
+  if (GetSeat(nOwnChair) == nullptr) {
+    LogPrintf("table move dropped: own chair %d", nOwnChair);
+    return FALSE;
+  }
   int nTable = ReadInt(pData + 8);
-  if (pnOwnChair != nullptr) *pnOwnChair = ReadInt(pData + 12);
+  if (pnOwnChair != nullptr) *pnOwnChair = nOwnChair;
   if (pnOwnTable != nullptr) *pnOwnTable = nTable;
   m_table.nTableNo = nTable;
   m_table.nSeatCount = nCount;

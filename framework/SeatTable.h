@@ -5,7 +5,7 @@
 #include "afx/AfxColl.h"
 #include "afx/AfxString.h"
 #include "compat/Win32Compat.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 enum {
   SEAT_COUNT = 8,           // chairs of a table; this game uses 0 to 3
@@ -77,7 +77,9 @@ public:
   void LobbyToSeatRecord(SeatRecord& dest, const LobbyPlayerRecord& src) const;
 
   // ---- bulk updates; counts and chairs from outside are kept within the arrays and the
-  // payload, and a payload too short for its header is logged and dropped ----
+  // payload, and a payload too short for its header is logged and dropped. The server's
+  // updates are dropped whole, with a log line, when they announce more records than they
+  // carry or (a table move) name an own chair outside 0-7 ----
 
   // The lobby's snapshot: room block, table block, seat records, looker-on records and the
   // optional level-title list. TRUE when it holds the own record with the own chair and

@@ -6,7 +6,7 @@
 
 #include "afx/AfxColl.h"
 #include "controls/ColumnListCtrl.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "game/ScoreBoardCore.h"
 #include "game/TableView2.h"
 #include "rules/GameRecords.h"

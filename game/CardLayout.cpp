@@ -71,7 +71,7 @@ int ChoosePlayFace(BOOL bLeading, BOOL bValid, int s, int k, int* pnNumber) {
 
 int GetPlaySoundId(const int* pIds, int t, int l) {
   CRulesCalculator calc;
-  return calc.GetCardType(pIds, LAYOUT_SLOTS, t, l) == 8 ? SOUND_FOUR : SOUND_PLAY;
+  return calc.GetCardType(pIds, LAYOUT_SLOTS, t, l) == 8 ? SOUND_FOUR_OF_A_KIND : SOUND_PLAY;
 }
 
 // ---- construction and mapping ----------------------------------------------------------------

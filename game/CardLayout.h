@@ -7,6 +7,7 @@
 
 #include "compat/Win32Compat.h"
 #include "game/CardLayoutHost.h"
+#include "game/SoundPlayerIds.h"
 
 enum {
   LAYOUT_POSITIONS = 4,   // 0 left, 1 top, 2 right, 3 bottom (the own or watched seat)
@@ -38,13 +39,6 @@ enum {
 
 // Status bits of the kept game state.
 enum { STATE_RUNNING = 0x1, STATE_CALLING = 0x4, STATE_PLAYING = 0x100 };
-
-// Sounds the layout plays.
-enum {
-  SOUND_DEAL = 2000, SOUND_PLAY = 2001, SOUND_DEAL_CALLABLE = 2003, SOUND_CALL_MANY = 2004,
-  SOUND_REFUSED = 2005, SOUND_CLEAR_TRICK = 2006, SOUND_FLY = 2007, SOUND_LOOK_HAND = 2009,
-  SOUND_TRICK_POINTS = 2011, SOUND_FOUR = 2012, SOUND_TICK_BASE = 29000, SOUND_CLICK = 29010,
-};
 
 // One card place.
 struct CardSlot {

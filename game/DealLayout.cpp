@@ -77,7 +77,7 @@ void CCardLayout::DealStep() {
   if (nPos == 3) {
     int nSound = SOUND_DEAL;
     if (IsFaceUp(3)) {
-      if (OnCardDealt(m_aHand[3][nSlot].nCard)) nSound = SOUND_DEAL_CALLABLE;
+      if (OnCardDealt(m_aHand[3][nSlot].nCard)) nSound = SOUND_CALL_POSSIBLE;
       SortHand(3);
     }
     m_pHost->PlayGameSound(nSound, TABLE_SOUND_ASYNC);

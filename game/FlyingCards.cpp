@@ -46,7 +46,7 @@ BOOL CCardLayout::FlyPointCard(int nPos, int nSlot, int nCard) {
   m_fly.nStep = 0;
   m_fly.nSteps = s_anSteps[nPos];
   BuildFlyPath();
-  m_pHost->PlayGameSound(SOUND_FLY, TABLE_SOUND_ASYNC);
+  m_pHost->PlayGameSound(SOUND_POINT_FLY, TABLE_SOUND_ASYNC);
   for (int i = 0; i < m_fly.nSteps; i++) {
     m_pHost->Sleep(FLY_STEP_MS);
     FlyStep();

@@ -2,12 +2,11 @@
 # both trees; the windows and the audio binding in win64.
 vorn_library(vorn_game_extras
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/VornSkin.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/SoundPlayerIds.cpp
           ${CMAKE_CURRENT_LIST_DIR}/OperateViewLayout.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSaver.cpp
   LIBS vorn_framework_skin vorn_afx_core vorn_net vorn_compat)
 # stb_image_write, the JPEG writer (its own folder: the mingw tree must not see /usr/include).
-target_include_directories(vorn_game_extras PRIVATE /usr/include/stb)
+target_include_directories(vorn_game_extras SYSTEM PRIVATE /usr/include/stb)
 if(NOT VORN_WIN64 AND VORN_SANITIZE)
   # stb's JPEG writer shifts negative coefficients left on purpose.
   set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/ScreenshotSaver.cpp PROPERTIES

@@ -8,7 +8,6 @@
 #include "game/GamePaneCalls.h"
 #include "game/MainFrame.h"
 #include "game/VornApp.h"
-#include "net/DailyLog.h"
 
 #include <cstring>
 #include <vector>
@@ -141,14 +140,12 @@ void CGameNotify::OnTrumpCalled(const BYTE* pData, int nLength) {
 }
 
 void CGameNotify::OnCallEnded(const BYTE* pData, int nLength) {
-  if (pData == NULL || nLength < 24) {
-    LogPrintf("notification %u of %d bytes: dropped", (unsigned)NOTIFY_CALL_ENDED, nLength);
-    return;
-  }
   // The count is corrected in the payload for the panes: work on a copy of the frame's block.
-  std::vector<BYTE> payload(pData, pData + nLength);
+  std::vector<BYTE> payload;
+  if (pData != NULL && nLength > 0) payload.assign(pData, pData + nLength);
+  if (!ApplyCallEnded(*App()->GetGameInfo(), payload.data(), (int)payload.size()))
+    return;
   App()->PlayGameSound(2008, 5);
-  ApplyCallEnded(*App()->GetGameInfo(), payload.data(), nLength);
   App()->GetGameInfo()->RefreshInfoPanel();
   TableOnCallEnded(payload.data(), nLength);
   ChatCallLine();
@@ -179,7 +176,7 @@ void CGameNotify::OnExitAnswer(const BYTE* pData, int nLength) {
 
 void CGameNotify::OnTakenOver(const BYTE* pData, int nLength) {
   int nChair = 0;
-  if (!ReadNotifyWord(NOTIFY_TAKEN_OVER, pData, nLength, 0, &nChair))
+  if (!ReadTakenOver(pData, nLength, &nChair))
     return;
   CGameInfo* pInfo = App()->GetGameInfo();
   int nClock = SeatClockPosition();
@@ -196,10 +193,11 @@ void CGameNotify::OnTakenOver(const BYTE* pData, int nLength) {
 }
 
 void CGameNotify::OnPlayerQuit(const BYTE* pData, int nLength) {
-  CGameNotifyHandler::OnPlayerQuit(pData, nLength);
+  // A notice without the leaving chair, or with one not at the table, is dropped whole.
   int nChair = 0;
   if (!ReadPlayerQuit(pData, nLength, &nChair))
     return;
+  CGameNotifyHandler::OnPlayerQuit(pData, nLength);
   CWnd* pMain = AfxGetMainWnd();
   if (pMain != NULL && pMain->GetSafeHwnd() != NULL)
     pMain->SetForegroundWindow();

@@ -1,6 +1,8 @@
 // Reading the game's notifications into the game state and the texts they show (portable).
 #include "game/GameNotifyState.h"
 
+#include "framework/ClampToInt.h"
+#include "game/WireRanges.h"
 #include "net/DailyLog.h"
 #include "net/SysUtil.h"
 
@@ -21,7 +23,7 @@ BOOL IsGameNotification(DWORD dwId) {
 }
 
 BOOL ReadNotifyWord(DWORD dwId, const BYTE* pPayload, int nLength, int nOffset, int* pnWord) {
-  if (pPayload == NULL || nOffset < 0 || nLength < (int64_t)nOffset + 4) {
+  if (pPayload == NULL || nOffset < 0 || nLength < (long long)nOffset + 4) {
     LogPrintf("notification %u of %d bytes lacks its word at %d: dropped", (unsigned)dwId,
               pPayload != NULL ? nLength : 0, nOffset);
     return FALSE;
@@ -43,13 +45,68 @@ BOOL HasRecord(DWORD dwId, const BYTE* p, int n, int nSize) {
   return FALSE;
 }
 
+// A value outside what the notification may carry: logged, and the notification dropped.
+BOOL OutOfRange(DWORD dwId, LPCSTR pszField, int nValue) {
+  LogPrintf("server message %u names %s %d, out of range: dropped", (unsigned)dwId, pszField,
+            nValue);
+  return FALSE;
+}
+
+BOOL CheckCards(DWORD dwId, LPCSTR pszField, const int32_t* pnIds, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!IsWireCardOrNone(pnIds[i]))
+      return OutOfRange(dwId, pszField, pnIds[i]);
+  return TRUE;
+}
+
+// A signed amount as its deduction, which INT_MIN has no int for.
+int Deduction(int nChange) { return ClampToInt(-(long long)nChange); }
+
 }  // namespace
+
+BOOL CheckGameStartRecord(DWORD dwId, const GameStartRecord& start) {
+  if (start.nRound < 0) return OutOfRange(dwId, "round", start.nRound);
+  if (!IsWireChair(start.nBanker)) return OutOfRange(dwId, "banker", start.nBanker);
+  if (!IsWireChairOrNone(start.nActiveChair))
+    return OutOfRange(dwId, "active chair", start.nActiveChair);
+  if (!IsWireChairOrNone(start.nDealStartChair))
+    return OutOfRange(dwId, "deal-start chair", start.nDealStartChair);
+  if (!IsWireChairOrNone(start.nFirstChair))
+    return OutOfRange(dwId, "first chair", start.nFirstChair);
+  if (!IsWireTrumpSuit(start.nTrumpSuit)) return OutOfRange(dwId, "trump suit", start.nTrumpSuit);
+  return CheckCards(dwId, "hand card", start.anHand, RECORD_HAND_CARDS);
+}
+
+BOOL CheckGameStateRecord(DWORD dwId, const GameStateRecord& st) {
+  if (st.nRound < 0) return OutOfRange(dwId, "round", st.nRound);
+  if (!IsWireChair(st.nBanker)) return OutOfRange(dwId, "banker", st.nBanker);
+  if (!IsWireChairOrNone(st.nActiveChair)) return OutOfRange(dwId, "active chair", st.nActiveChair);
+  if (!IsWireTrumpSuit(st.nTrumpSuit)) return OutOfRange(dwId, "trump suit", st.nTrumpSuit);
+  if (!IsWireChairOrNone(st.nCallChair)) return OutOfRange(dwId, "call chair", st.nCallChair);
+  if (!IsWireCallCount(st.nCallCount)) return OutOfRange(dwId, "call count", st.nCallCount);
+  if (st.nTrickPlays < 0 || st.nTrickPlays > RECORD_CHAIRS)
+    return OutOfRange(dwId, "trick plays", st.nTrickPlays);
+  for (int i = 0; i < st.nTrickPlays; ++i) {
+    if (!IsWireChair(st.anTrickChair[i])) return OutOfRange(dwId, "trick chair", st.anTrickChair[i]);
+    if (!CheckCards(dwId, "trick card", st.anTrickCards[i], RECORD_HAND_CARDS)) return FALSE;
+  }
+  if (st.nPointCardCount < 0 || st.nPointCardCount > RECORD_POINT_CARDS)
+    return OutOfRange(dwId, "point card count", st.nPointCardCount);
+  if (!CheckCards(dwId, "point card", st.anPointCards, st.nPointCardCount)) return FALSE;
+  for (int c = 0; c < RECORD_CHAIRS; ++c) {
+    if (!IsWirePoints(st.anPoints[c])) return OutOfRange(dwId, "points", st.anPoints[c]);
+    if (!IsWireHandCount(st.anHandCount[c]))
+      return OutOfRange(dwId, "hand count", st.anHandCount[c]);
+  }
+  return CheckCards(dwId, "hand card", st.anHand, RECORD_HAND_CARDS);
+}
 
 BOOL ApplyPlayerReady(CGameInfo& info, const BYTE* p, int n, int* pnUserId, int* pnChair) {
   int nUser = 0, nChair = 0;
   if (!ReadNotifyWord(NOTIFY_PLAYER_READY, p, n, 0, &nUser) ||
       !ReadNotifyWord(NOTIFY_PLAYER_READY, p, n, 12, &nChair))
     return FALSE;
+  if (!IsWireChair(nChair)) return OutOfRange(NOTIFY_PLAYER_READY, "chair", nChair);
   info.SetStatus(GAME_STATUS_READY);
   if (pnUserId != NULL)
     *pnUserId = nUser;
@@ -63,6 +120,7 @@ BOOL ApplyRoundStart(CGameInfo& info, const BYTE* p, int n, GameStartRecord* pSt
     return FALSE;
   GameStartRecord start;
   memcpy(&start, p, sizeof(start));
+  if (!CheckGameStartRecord(NOTIFY_ROUND_START, start)) return FALSE;
   info.SetRoundRunning(TRUE);
   info.StoreGameStart(start);
   if (pStart != NULL)
@@ -73,9 +131,14 @@ BOOL ApplyRoundStart(CGameInfo& info, const BYTE* p, int n, GameStartRecord* pSt
 BOOL ApplyRoundResult(CGameInfo& info, const BYTE* p, int n, GameResultRecord* pResult) {
   if (!HasRecord(NOTIFY_ROUND_RESULT, p, n, (int)sizeof(GameResultRecord)))
     return FALSE;
+  GameResultRecord result;
+  memcpy(&result, p, sizeof(result));
+  // The next banker becomes the table's banker when the result board closes.
+  if (!IsWireChair(result.nNextBanker))
+    return OutOfRange(NOTIFY_ROUND_RESULT, "next banker", result.nNextBanker);
   info.SetRoundRunning(FALSE);
   if (pResult != NULL)
-    memcpy(pResult, p, sizeof(*pResult));
+    *pResult = result;
   return TRUE;
 }
 
@@ -84,6 +147,8 @@ BOOL ApplyTrumpCalled(CGameInfo& info, const BYTE* p, int n) {
   if (!ReadNotifyWord(NOTIFY_TRUMP_CALLED, p, n, 4, &nChair) ||
       !ReadNotifyWord(NOTIFY_TRUMP_CALLED, p, n, 20, &nCount))
     return FALSE;
+  if (!IsWireChair(nChair)) return OutOfRange(NOTIFY_TRUMP_CALLED, "chair", nChair);
+  if (!IsWireCallCount(nCount)) return OutOfRange(NOTIFY_TRUMP_CALLED, "count", nCount);
   info.SetCallCard(-1);
   info.SetCallExtra(-1);
   info.SetCallCount(nCount);
@@ -98,6 +163,12 @@ BOOL ApplyCallEnded(CGameInfo& info, BYTE* p, int n) {
       !ReadNotifyWord(id, p, n, 8, &nCard) || !ReadNotifyWord(id, p, n, 12, &nSuit) ||
       !ReadNotifyWord(id, p, n, 20, &nCount))
     return FALSE;
+  // Nobody called: no chair and no card, or the trump suit's level card.
+  if (!IsWireChair(nBanker)) return OutOfRange(id, "banker", nBanker);
+  if (!IsWireChairOrNone(nChair)) return OutOfRange(id, "chair", nChair);
+  if (!IsWireCardOrNone(nCard)) return OutOfRange(id, "card", nCard);
+  if (!IsWireTrumpSuit(nSuit)) return OutOfRange(id, "trump suit", nSuit);
+  if (!IsWireCallCount(nCount)) return OutOfRange(id, "count", nCount);
   if (nCount == 0) {
     // A call phase that nobody called still shows one card of the trump.
     nCount = 1;
@@ -175,7 +246,19 @@ CString MakeExitAnswerLine(LPCSTR pszAnswerer, BOOL bAgreed, LPCSTR pszRequester
 }
 
 BOOL ReadPlayerQuit(const BYTE* p, int n, int* pnChair) {
-  return ReadNotifyWord(NOTIFY_PLAYER_QUIT, p, n, 4, pnChair);
+  int nChair = 0;
+  if (!ReadNotifyWord(NOTIFY_PLAYER_QUIT, p, n, 4, &nChair)) return FALSE;
+  if (!IsWireChair(nChair)) return OutOfRange(NOTIFY_PLAYER_QUIT, "chair", nChair);
+  *pnChair = nChair;
+  return TRUE;
+}
+
+BOOL ReadTakenOver(const BYTE* p, int n, int* pnChair) {
+  int nChair = 0;
+  if (!ReadNotifyWord(NOTIFY_TAKEN_OVER, p, n, 0, &nChair)) return FALSE;
+  if (!IsWireChair(nChair)) return OutOfRange(NOTIFY_TAKEN_OVER, "chair", nChair);
+  *pnChair = nChair;
+  return TRUE;
 }
 
 CString MakePlayerQuitText(LPCSTR pszName, const BYTE* p, int n) {
@@ -187,8 +270,8 @@ CString MakePlayerQuitText(LPCSTR pszName, const BYTE* p, int n) {
     memcpy(&nSilver, p + 24, 4);
   }
   if (nForced != 0)
-    strText.Format("%s 已经强行退出，游戏结束。(扣除%d两,%d分)", pszName,
-                   ClampToInt(-(int64_t)nSilver), ClampToInt(-(int64_t)nScore));
+    strText.Format("%s 已经强行退出，游戏结束。(扣除%d两,%d分)", pszName, Deduction(nSilver),
+                   Deduction(nScore));
   else
     strText.Format("%s 已经离开，游戏结束。", pszName);
   return strText;

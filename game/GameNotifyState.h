@@ -40,20 +40,29 @@ enum {
   EXIT_NOTE_REASON_BYTES = 64,
 };
 
+// The records of a round start and of the running game's state (the enter-game reply and the
+// game-state reply): FALSE with a log line naming dwId when the round number is below 0 or a
+// chair, the trump suit, a count or a card id lies outside what the game allows.
+BOOL CheckGameStartRecord(DWORD dwId, const GameStartRecord& start);
+BOOL CheckGameStateRecord(DWORD dwId, const GameStateRecord& state);
+
 // Word nOffset / 4 of a payload; FALSE with a log line naming the notification when the
 // payload does not hold it.
 BOOL ReadNotifyWord(DWORD dwId, const BYTE* pPayload, int nLength, int nOffset, int* pnWord);
+
+// Each Apply and Read below checks every field it reads before it changes anything: a payload
+// too short or a chair, suit, card or count out of range is logged and dropped (FALSE).
 
 // 201160: +0 user id, +12 chair; the status becomes 4.
 BOOL ApplyPlayerReady(CGameInfo& info, const BYTE* p, int n, int* pnUserId, int* pnChair);
 // 211040: a whole GameStartRecord; the round runs and the start is stored.
 BOOL ApplyRoundStart(CGameInfo& info, const BYTE* p, int n, GameStartRecord* pStart);
-// 211080: a whole GameResultRecord; the round no longer runs.
+// 211080: a whole GameResultRecord (the next banker a chair); the round no longer runs.
 BOOL ApplyRoundResult(CGameInfo& info, const BYTE* p, int n, GameResultRecord* pResult);
 // 225100: +4 calling chair, +20 cards shown; the call card and extra become -1.
 BOOL ApplyTrumpCalled(CGameInfo& info, const BYTE* p, int n);
-// 225105: +0 banker, +4 winning chair, +8 card, +12 trump suit, +20 count (0 read as 1 and
-// corrected in the payload); the status becomes 0x101.
+// 225105: +0 banker, +4 winning chair (-1 nobody called), +8 card (-1 none), +12 trump suit,
+// +20 count (0 read as 1 and corrected in the payload); the status becomes 0x101.
 BOOL ApplyCallEnded(CGameInfo& info, BYTE* p, int n);
 // 225110: the status becomes 0x100.
 void ApplyPlayPhase(CGameInfo& info);
@@ -75,7 +84,11 @@ CString MakeExitAnswerLine(LPCSTR pszAnswerer, BOOL bAgreed, LPCSTR pszRequester
 // 211000 (a player left): +4 the leaving chair, +8 forced, +20 score change, +24 silver
 // change. The game-over text with the leaving chair's display name.
 BOOL ReadPlayerQuit(const BYTE* p, int n, int* pnChair);
+// The deductions are the changes negated; a change of INT_MIN shows as INT_MAX.
 CString MakePlayerQuitText(LPCSTR pszName, const BYTE* p, int n);
+
+// 400101: +0 the chair the server took over.
+BOOL ReadTakenOver(const BYTE* p, int n, int* pnChair);
 
 // 400101 (the server took over a chair): what happens to the seat panel's clock. Nothing
 // while calling; the auto-step timer is stopped only when the chair holds the clock and the

@@ -7,6 +7,7 @@
 #include "framework/FrameworkRequestApp.h"
 #include "game/GameHost.h"
 #include "game/GameInfo.h"
+#include "game/GameNotifyState.h"
 #include "game/GameRequestBodies.h"
 #include "net/DailyLog.h"
 #include "rules/VornLogic.h"
@@ -155,6 +156,19 @@ BOOL CGameRequest::AnswerLookOn(int nUserId, BOOL bAgree) {
   AnswerBody body;
   BuildAnswerBody(body, ctx, nUserId, bAgree);
   return SendUnawaited(REQUEST_ANSWER_LOOK_ON, &body, sizeof(body));
+}
+
+BOOL CGameRequest::AcceptGameData(const void* pData, int nLength) {
+  if (pData == NULL || nLength <= 0 || nLength > (int)sizeof(GameStateRecord))
+    return FALSE;
+  // A shorter state replaces the start of the kept one.
+  GameStateRecord state;
+  memset(&state, 0, sizeof(state));
+  IVornGameHost* pHost = GetVornHost();
+  if (pHost != NULL && pHost->GetGameInfo() != NULL)
+    state = pHost->GetGameInfo()->GetState();
+  memcpy(&state, pData, nLength);
+  return CheckGameStateRecord(REQUEST_ENTER_GAME, state);
 }
 
 BOOL CGameRequest::FetchGameState() {

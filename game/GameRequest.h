@@ -12,6 +12,8 @@ public:
 
   // 10 seconds for a play, the framework's time-out for every other request.
   int GetRequestTimeout(DWORD dwRequestId) override;
+  // The running game's state of the enter reply is taken only with its values in range.
+  BOOL AcceptGameData(const void* pData, int nLength) override;
   void GetReplyText(CString& strText, int nReplyCode) override;
 
   // 201160 with the caller's 32-byte body, not awaited; the error text when it fails.

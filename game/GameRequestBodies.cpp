@@ -2,6 +2,7 @@
 #include "game/GameRequestBodies.h"
 
 #include "framework/ConnectionTimeouts.h"
+#include "game/GameNotifyState.h"
 #include "net/DailyLog.h"
 #include "net/SysUtil.h"
 #include "rules/Cards.h"
@@ -127,7 +128,11 @@ BOOL ReadGameStateReply(int nCode, const BYTE* pPayload, int nLength, GameStateR
               (int)sizeof(GameStateRecord));
     return FALSE;
   }
+  GameStateRecord state;
+  memcpy(&state, pPayload, sizeof(state));
+  if (!CheckGameStateRecord(REQUEST_GAME_DATA, state))
+    return FALSE;
   if (pState != NULL)
-    memcpy(pState, pPayload, sizeof(GameStateRecord));
+    *pState = state;
   return TRUE;
 }

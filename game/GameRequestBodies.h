@@ -126,5 +126,6 @@ PlayReplyResult ReadPlayReply(int nCode, const BYTE* pPayload, int nLength, int*
                               int* pnLeading, int* pnCorrected);
 
 // Copies the running game's state from a reply of code 10: TRUE only when the payload holds
-// a whole GameStateRecord (a shorter one is logged and dropped, the state left alone).
+// a whole GameStateRecord whose values are in range (CheckGameStateRecord); a shorter or bad
+// one is logged and dropped, the state left alone.
 BOOL ReadGameStateReply(int nCode, const BYTE* pPayload, int nLength, GameStateRecord* pState);

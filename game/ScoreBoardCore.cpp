@@ -1,6 +1,8 @@
 // Tab strip geometry and the per-round score ring of the score board.
 #include "game/ScoreBoardCore.h"
 
+#include "framework/ClampToInt.h"
+
 #include <cstring>
 
 CScoreTabStrip::CScoreTabStrip() : m_nTabHeight(20), m_nTabs(0)
@@ -87,7 +89,8 @@ void StoreRoundScores(GameStateRecord& state, const GameResultRecord& result, in
   int nEntry = ScoreHistoryIndex(nRound);
   for (int nChair = 0; nChair < RECORD_CHAIRS; nChair++) {
     state.anScoreHistory[nChair][nEntry] = result.anScoreChange[nChair];
-    state.anScoreTotal[nChair] += result.anScoreChange[nChair];
+    state.anScoreTotal[nChair] =
+        ClampToInt((long long)state.anScoreTotal[nChair] + result.anScoreChange[nChair]);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "compat/Win32Compat.h"
 #include "game/SeatHelper.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "rules/GameRecords.h"
 
 enum {

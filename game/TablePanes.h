@@ -6,7 +6,7 @@
 #pragma once
 
 #include "compat/Win32Compat.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "rules/GameRecords.h"
 
 // The nine numbers the result board shows beside the record: last trick points and multiple,

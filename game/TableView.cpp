@@ -47,7 +47,8 @@ END_MESSAGE_MAP()
 CTableView::CTableView()
     : CGameTableView(IDD_TABLE_VIEW), m_bGameOver(FALSE), m_bPassPending(FALSE),
       m_bShowingPointCards(FALSE), m_bShowingLastTrick(FALSE), m_rcCentre(0, 0, 0, 0),
-      m_hDuo(NULL), m_hShao(NULL), m_hThrowCenter(NULL) {
+      m_hDuo(NULL), m_hShao(NULL), m_hThrowCenter(NULL),
+      m_pictures(SHEET_CARD_PICTURES, SHEET_CARD_W, SHEET_CARD_H), m_centre(1, CENTRE_W, CENTRE_H) {
   for (int i = 0; i < TABLE_CARD_PICTURES; i++) m_ahCard[i] = NULL;
   for (int i = 0; i < 4; i++) m_hBackLarge[i] = m_hBackSmall[i] = NULL;
   m_bmpCentre.LoadBitmap(IDB_TABLE_CENTRE);
@@ -99,13 +100,8 @@ void CTableView::OnInitialUpdate() {
 
 // ---- what the layout reads ------------------------------------------------------------------
 
-CGameInfo* CTableView::GetInfo() {
-  IVornGameHost* pHost = GetVornHost();
-  CGameInfo* pInfo = pHost != nullptr ? pHost->GetGameInfo() : nullptr;
-  if (pInfo != nullptr) return pInfo;
-  static CGameInfo s_empty;  // no game around the table: a state of its own
-  return &s_empty;
-}
+// The table view lives only in the game's application, which is its host and holds the state.
+CGameInfo* CTableView::GetInfo() { return GetVornHost()->GetGameInfo(); }
 
 CGameRequest* CTableView::GetRequest() {
   CGameApp* pApp = GetGameApp();
@@ -209,6 +205,7 @@ void CTableView::LoadCardImages() {
                                        "CardBack_Large3"};
   static const char* s_apszSmall[4] = {"CardBack_Small0", "CardBack_Small1", "CardBack_Small2",
                                        "CardBack_Small3"};
+  m_pictures.Free();  // the pictures drawn so far are replaced
   for (int i = 0; i < 4; i++) {
     m_hBackLarge[i] = CSkinLibrary::GetBitmapRes(s_apszLarge[i]);
     m_hBackSmall[i] = CSkinLibrary::GetBitmapRes(s_apszSmall[i]);

@@ -9,6 +9,7 @@
 #include "afx/afxwin.h"
 #include "framework/GameTableView.h"
 #include "game/CardLayout.h"
+#include "game/MaskedPictures.h"
 #include "game/SeatPanel.h"
 #include "game/SoundPlayer.h"
 #include "game/TablePicture.h"
@@ -141,7 +142,10 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   void DrawHandInto(CDC* pDC, int nPos);
   void DrawPlayedInto(CDC* pDC, int nPos);
   void DrawDeckInto(CDC* pDC);
-  void DrawMasked(CDC* pDC, int x, int y, int w, int h, HBITMAP hPicture, int nMask);
+  // Picture nPicture of the sheets (a face, a large or a small back), w x h through card
+  // picture nMask.
+  void DrawPicture(CDC* pDC, int x, int y, int w, int h, int nPicture, int nMask);
+  HBITMAP GetPicture(int nPicture) const;
   void DrawChatBubble(int nPos, CDC* pDC);
   void DrawWaiting(CDC* pDC);
   void InvalidateBubble(int nPos);
@@ -192,6 +196,8 @@ class CTableView : public CGameTableView, public ICardLayoutHost {
   HBITMAP m_hDuo, m_hShao, m_hThrowCenter;  // skin pictures, not owned
   HBITMAP m_ahCard[TABLE_CARD_PICTURES];    // card faces 0-53, 54 unused, masks 55-57; owned
   HBITMAP m_hBackLarge[4], m_hBackSmall[4]; // skin pictures, not owned
+  CMaskedPictures m_pictures;               // the faces and backs kept ready to draw
+  CMaskedPictures m_centre;                 // the centre bitmap kept ready to draw
   CTablePicture m_imgWait[WAIT_FRAMES];
   CTablePicture m_imgBubble[4];
   CSoundPlayer m_sound;

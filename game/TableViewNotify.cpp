@@ -7,6 +7,7 @@
 #include "framework/GameApp.h"
 #include "game/GameInfo.h"
 #include "game/GameRequest.h"
+#include "game/TableNotifyReaders.h"
 #include "game/TablePanes.h"
 #include "game/TableView.h"
 #include "net/DailyLog.h"
@@ -20,37 +21,9 @@ static BOOL ReadField(const BYTE* pData, int nLength, int nOffset, int* pnValue)
   return TRUE;
 }
 
-// A card list of a payload: the count at nCountOffset, the ids from nIdsOffset; at most the 54
-// of a hand. Out-of-range ids become -1.
-static BOOL ReadCardList(const BYTE* pData, int nLength, int nCountOffset, int nIdsOffset,
-                         int* pnIds, int* pnCount, LPCSTR pszWhat) {
-  ClearCardList(pnIds);
-  int n = 0;
-  if (!ReadField(pData, nLength, nCountOffset, &n) || n < 0 || n > LAYOUT_SLOTS ||
-      nIdsOffset + 4 * n > nLength) {
-    LogPrintf("Table: %s notification with a bad card list (count %d, %d bytes); dropped", pszWhat,
-              n, nLength);
-    return FALSE;
-  }
-  for (int i = 0; i < n; i++) {
-    int id = -1;
-    ReadField(pData, nLength, nIdsOffset + 4 * i, &id);
-    pnIds[i] = (id >= 0 && id < 216) ? id : -1;
-  }
-  *pnCount = n;
-  return TRUE;
-}
-
-static BOOL CheckPosition(int nPos, int nChair, LPCSTR pszWhat) {
-  if (nPos >= 0) return TRUE;
-  LogPrintf("Table: %s notification names chair %d, which is not at the table; dropped", pszWhat,
-            nChair);
-  return FALSE;
-}
-
 void CTableView::OnPlayerReady(const BYTE* pData, int nLength) {
   int nChair = -1;
-  if (!ReadField(pData, nLength, 12, &nChair)) return;
+  if (!ReadPlayerReadyNote(pData, nLength, &nChair)) return;
   m_seats.SetReady(nChair);
   int nPos = m_layout.ChairToScreen(nChair);
   if (nPos >= 0) m_ready.Record(nPos, nChair);
@@ -92,22 +65,20 @@ void CTableView::EndReview() {
 }
 
 void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
-  int nChair = -1, nNext = -1, nComplete = 0, nLeft = 0, nFirst = 0, nCount = 0;
-  int anIds[LAYOUT_SLOTS];
-  if (!ReadField(pData, nLength, 4, &nChair) || !ReadField(pData, nLength, 8, &nNext) ||
-      !ReadField(pData, nLength, 12, &nComplete) || !ReadField(pData, nLength, 20, &nLeft) ||
-      !ReadField(pData, nLength, 60, &nFirst) ||
-      !ReadCardList(pData, nLength, 80, 84, anIds, &nCount, "cards-played"))
-    return;
-  int p = m_layout.ChairToScreen(nChair), n = m_layout.ChairToScreen(nNext);
-  if (!CheckPosition(p, nChair, "cards-played") || !CheckPosition(n, nNext, "cards-played")) return;
+  CardsPlayedNote note;
+  if (!ReadCardsPlayedNote(pData, nLength, &note)) return;
+  int p = m_layout.ChairToScreen(note.nChair), n = m_layout.ChairToScreen(note.nNextChair);
+  if (p < 0 || n < 0) return;
+  const int nCount = note.cards.nCount, nLeft = note.nCardsLeft;
+  const BOOL bComplete = note.bTrickComplete, bFirst = note.bFirstPlay;
+  int* anIds = note.cards.anIds;
   m_layout.StopAutoStepTimer();
   ShowPlayButton(FALSE);
   EndReview();
   m_seats.EraseClock(p);
   m_seats.MoveClock(n);
-  m_seats.SetLeading(nComplete != 0);
-  if (nFirst) m_layout.SetLeadCards(anIds, LAYOUT_SLOTS);
+  m_seats.SetLeading(bComplete);
+  if (bFirst) m_layout.SetLeadCards(anIds, LAYOUT_SLOTS);
   int anRest[LAYOUT_SLOTS];
   BOOL bEcho = FALSE;
   if (m_layout.IsFaceUp(p)) {
@@ -126,18 +97,18 @@ void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
   m_layout.SetHand(p, nLeft, anRest);
   m_layout.SortHand(p);
   RedrawHand(p);
-  if (nFirst) m_layout.ClearOtherPlayed(p);
+  if (bFirst) m_layout.ClearOtherPlayed(p);
   ErasePlayed(p);
   m_layout.SetPlayedCards(p, nCount, anIds);
   RedrawPlayed(p);
   if (!bEcho) m_layout.PlayCardsSound(anIds, TABLE_SOUND_WAIT);
-  if (nComplete) {
+  if (bComplete) {
     m_layout.CopyPlayedToLastTrick();
     m_layout.CollectTrickPoints(n);
   }
   InvalidateBubbles();
   if (m_seats.GetClockPosition() == 3 && !IsLookOn() && m_layout.GetHandCount(3) > 0) {
-    if (nComplete) {
+    if (bComplete) {
       CWnd::SetTimer(TIMER_CLEAR_TRICK, 1000, NULL);
     } else {
       ShowPlayButton(TRUE);
@@ -154,30 +125,25 @@ void CTableView::OnCardsPlayed(const BYTE* pData, int nLength) {
 }
 
 void CTableView::OnThrowFailed(const BYTE* pData, int nLength) {
-  int nChair = -1, nCount = 0;
-  int anIds[LAYOUT_SLOTS];
-  if (!ReadField(pData, nLength, 4, &nChair) ||
-      !ReadCardList(pData, nLength, 80, 84, anIds, &nCount, "throw-failed"))
-    return;
-  int p = m_layout.ChairToScreen(nChair);
-  if (!CheckPosition(p, nChair, "throw-failed")) return;
+  ThrowFailedNote note;
+  if (!ReadThrowFailedNote(pData, nLength, &note)) return;
+  int p = m_layout.ChairToScreen(note.nChair);
+  if (p < 0) return;
   m_layout.ClearOtherPlayed(p);
   ErasePlayed(p);
-  m_layout.SetPlayedCards(p, nCount, anIds);
+  m_layout.SetPlayedCards(p, note.cards.nCount, note.cards.anIds);
   RedrawPlayed(p);
   PlayGameSound(SOUND_REFUSED, TABLE_SOUND_ASYNC);
   ::Sleep(2000);
 }
 
 void CTableView::OnTrickWon(const BYTE* pData, int nLength) {
-  int nChair = -1, anPoints[4] = {0, 0, 0, 0};
-  if (!ReadField(pData, nLength, 0, &nChair)) return;
-  for (int i = 0; i < 4; i++)
-    if (!ReadField(pData, nLength, 4 + 4 * i, &anPoints[i])) return;
-  for (int i = 0; i < 4; i++) m_seats.SetPoints(i, anPoints[i]);
-  PlayGameSound(SOUND_TRICK_POINTS, TABLE_SOUND_WAIT);
+  TrickWonNote note;
+  if (!ReadTrickWonNote(pData, nLength, &note)) return;
+  for (int i = 0; i < 4; i++) m_seats.SetPoints(i, note.anPoints[i]);
+  PlayGameSound(SOUND_POINTS_AWARDED, TABLE_SOUND_WAIT);
   for (int p = 0; p < 4; p++) m_seats.RedrawPlate(p);
-  m_layout.CollectPointCards(nChair);
+  m_layout.CollectPointCards(note.nChair);
 }
 
 void CTableView::OnGameResult(const BYTE* pData, int nLength) {
@@ -209,15 +175,14 @@ void CTableView::OnGameResult(const BYTE* pData, int nLength) {
 }
 
 void CTableView::OnLookOnHand(const BYTE* pData, int nLength) {
-  int nChair = -1, nCount = 0;
-  int anIds[LAYOUT_SLOTS];
-  if (!IsLookOn() || !ReadField(pData, nLength, 4, &nChair) || nChair != GetOwnChair()) return;
-  if (!ReadCardList(pData, nLength, 8, 12, anIds, &nCount, "watched-hand")) return;
-  m_layout.ReplaceHandIds(3, anIds);
-  if (nCount == m_layout.GetHandCount(3)) m_layout.SortHand(3);
+  WatchedHandNote note;
+  if (!IsLookOn() || !ReadWatchedHandNote(pData, nLength, &note) || note.nChair != GetOwnChair())
+    return;
+  m_layout.ReplaceHandIds(3, note.cards.anIds);
+  if (note.cards.nCount == m_layout.GetHandCount(3)) m_layout.SortHand(3);
   m_layout.SetFaceDown(3, FALSE);
   RedrawHand(3);
-  PlayGameSound(SOUND_LOOK_HAND, TABLE_SOUND_ASYNC);
+  PlayGameSound(SOUND_LOOKON_SHOWN, TABLE_SOUND_ASYNC);
 }
 
 void CTableView::OnLookPermission(const BYTE* pData, int nLength) {
@@ -229,7 +194,7 @@ void CTableView::OnLookPermission(const BYTE* pData, int nLength) {
   if (nLooker != pApp->GetUserId() || nAllowed != 0 || !m_layout.IsFaceUp(3)) return;
   m_layout.SetFaceDown(3, TRUE);
   RedrawHand(3);
-  PlayGameSound(SOUND_LOOK_HAND, TABLE_SOUND_ASYNC);
+  PlayGameSound(SOUND_LOOKON_SHOWN, TABLE_SOUND_ASYNC);
 }
 
 void CTableView::OnConnectionChanged(const BYTE* pData, int nLength) {

@@ -1,6 +1,5 @@
 // Table view painting: the full off-screen paint, the card layers, and the immediate repaints
 // of one rectangle that keep the table current between full paints.
-#include "framework/FrameworkDrawing.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameInfo.h"
 #include "game/TablePanes.h"
@@ -13,30 +12,23 @@ static BOOL Meets(const RECT& a, const RECT& b) {
   return ::IntersectRect(&rc, &a, &b);
 }
 
-void CTableView::DrawMasked(CDC* pDC, int x, int y, int w, int h, HBITMAP hPicture, int nMask) {
-  if (hPicture == NULL) return;
-  HDC hdc = pDC->GetSafeHdc();
-  HDC hdcSrc = ::CreateCompatibleDC(hdc);
-  HGDIOBJ hOldSrc = ::SelectObject(hdcSrc, hPicture);
-  HBITMAP hMask = m_ahCard[nMask];
-  if (hMask != NULL) {
-    HDC hdcMask = ::CreateCompatibleDC(hdc);
-    HGDIOBJ hOldMask = ::SelectObject(hdcMask, hMask);
-    TransparentBltMask(hdc, x, y, w, h, hdcSrc, hdcMask, 0, 0);
-    ::SelectObject(hdcMask, hOldMask);
-    ::DeleteDC(hdcMask);
-  } else {
-    // Without the library's masks the pictures' corner colour is the key.
-    TransparentBltDC(hdc, x, y, w, h, hdcSrc, 0, 0, CARD_MASK_KEY);
-  }
-  ::SelectObject(hdcSrc, hOldSrc);
-  ::DeleteDC(hdcSrc);
+HBITMAP CTableView::GetPicture(int nPicture) const {
+  if (nPicture < 0 || nPicture >= SHEET_CARD_PICTURES) return NULL;
+  if (nPicture >= SHEET_BACK_SMALL) return m_hBackSmall[nPicture - SHEET_BACK_SMALL];
+  if (nPicture >= SHEET_BACK_LARGE) return m_hBackLarge[nPicture - SHEET_BACK_LARGE];
+  return m_ahCard[nPicture];
+}
+
+// Without the library's masks the pictures' corner colour is the key.
+void CTableView::DrawPicture(CDC* pDC, int x, int y, int w, int h, int nPicture, int nMask) {
+  m_pictures.Draw(pDC->GetSafeHdc(), x, y, w, h, nPicture, GetPicture(nPicture), m_ahCard[nMask],
+                  CARD_MASK_KEY);
 }
 
 void CTableView::DrawCardFace(CDC* pDC, int x, int y, int nCard) {
   int nIndex = GetCardImageIndex(nCard);
   if (nIndex < 0) return;
-  DrawMasked(pDC, x, y, CARD_W, CARD_H, m_ahCard[nIndex], MASK_CARD);
+  DrawPicture(pDC, x, y, CARD_W, CARD_H, nIndex, MASK_CARD);
 }
 
 void CTableView::DrawHandInto(CDC* pDC, int nPos) {
@@ -50,12 +42,12 @@ void CTableView::DrawHandInto(CDC* pDC, int nPos) {
       if (s.bFaceUp)
         DrawCardFace(pDC, x, y, s.nCard);
       else
-        DrawMasked(pDC, x, y, CARD_W, CARD_H, m_hBackLarge[BACK_LARGE], MASK_CARD);
+        DrawPicture(pDC, x, y, CARD_W, CARD_H, SHEET_BACK_LARGE + BACK_LARGE, MASK_CARD);
     } else if (!s.bFaceUp) {
       BOOL bTall = nPos == 1;
-      DrawMasked(pDC, x, y, bTall ? SIDE_BACK_SHORT : SIDE_BACK_LONG,
-                 bTall ? SIDE_BACK_LONG : SIDE_BACK_SHORT, m_hBackSmall[nPos],
-                 bTall ? MASK_TALL : MASK_WIDE);
+      DrawPicture(pDC, x, y, bTall ? SIDE_BACK_SHORT : SIDE_BACK_LONG,
+                  bTall ? SIDE_BACK_LONG : SIDE_BACK_SHORT, SHEET_BACK_SMALL + nPos,
+                  bTall ? MASK_TALL : MASK_WIDE);
     }
   }
 }
@@ -69,7 +61,7 @@ void CTableView::DrawPlayedInto(CDC* pDC, int nPos) {
     if (!s.bPresent) continue;
     int x = o.left + s.x, y = o.top + s.y;
     if (bHidden || !s.bFaceUp)
-      DrawMasked(pDC, x, y, CARD_W, CARD_H, m_hBackLarge[BACK_LARGE], MASK_CARD);
+      DrawPicture(pDC, x, y, CARD_W, CARD_H, SHEET_BACK_LARGE + BACK_LARGE, MASK_CARD);
     else
       DrawCardFace(pDC, x, y, s.nCard);
   }
@@ -80,16 +72,16 @@ void CTableView::DrawDeckInto(CDC* pDC) {
   for (int i = DECK_SLOTS - 1; i >= 0; i--) {
     const CardSlot& s = m_layout.m_aDeck[i];
     if (!s.bPresent) continue;
-    DrawMasked(pDC, deck.left + s.x, deck.top + s.y, SIDE_BACK_SHORT, SIDE_BACK_LONG,
-               m_hBackSmall[BACK_DECK], MASK_TALL);
+    DrawPicture(pDC, deck.left + s.x, deck.top + s.y, SIDE_BACK_SHORT, SIDE_BACK_LONG,
+                SHEET_BACK_SMALL + BACK_DECK, MASK_TALL);
   }
 }
 
 void CTableView::PaintBackground(CDC* pDC, const CRect& rect) {
   FillBackground(pDC, rect);
-  if (Meets(rect, m_rcCentre) && m_bmpCentre.GetSafeHandle() != NULL)
-    TransparentBltBitmap(pDC->GetSafeHdc(), m_rcCentre.left, m_rcCentre.top, CENTRE_W, CENTRE_H,
-                         (HBITMAP)m_bmpCentre.GetSafeHandle(), CENTRE_KEY);
+  if (Meets(rect, m_rcCentre))
+    m_centre.Draw(pDC->GetSafeHdc(), m_rcCentre.left, m_rcCentre.top, CENTRE_W, CENTRE_H, 0,
+                  (HBITMAP)m_bmpCentre.GetSafeHandle(), NULL, CENTRE_KEY);
   DrawWaiting(pDC);
 }
 
@@ -207,8 +199,8 @@ void CTableView::ComposeDeckCard(CDC* pDC, const CRect& rect, int k) {
     RECT deck = m_layout.GetDeckRect();
     const CardSlot& s = m_layout.m_aDeck[k];
     if (s.bPresent)
-      DrawMasked(pDC, deck.left + s.x, deck.top + s.y, SIDE_BACK_SHORT, SIDE_BACK_LONG,
-                 m_hBackSmall[BACK_DECK], MASK_TALL);
+      DrawPicture(pDC, deck.left + s.x, deck.top + s.y, SIDE_BACK_SHORT, SIDE_BACK_LONG,
+                  SHEET_BACK_SMALL + BACK_DECK, MASK_TALL);
   }
   for (int q = 0; q < 4; q++)
     if (Meets(m_layout.GetPlayedRect(q), rect)) DrawPlayedInto(pDC, q);
@@ -245,7 +237,8 @@ void CTableView::RedrawHandSlot(int nPos, int nSlot) {
   CRect rect(hand.left + s.x, hand.top + s.y, hand.left + s.x + w, hand.top + s.y + h);
   InvalidateRect(&rect, TRUE);
   CClientDC dc(this);
-  DrawMasked(&dc, rect.left, rect.top, w, h, m_hBackSmall[nPos], bTall ? MASK_TALL : MASK_WIDE);
+  DrawPicture(&dc, rect.left, rect.top, w, h, SHEET_BACK_SMALL + nPos,
+              bTall ? MASK_TALL : MASK_WIDE);
 }
 
 void CTableView::PaintFlyStep(const RECT& rcUnion, const RECT& rcCard, int nCard) {

@@ -272,7 +272,7 @@ void CTableView::OnTimer(UINT_PTR nIDEvent) {
   switch (nId) {
     case LAST_TRICK_TIMER:
       m_bShowingLastTrick = FALSE;
-      // fall through: the rest as for the point cards
+      [[fallthrough]];  // the rest as for the point cards
     case POINT_CARDS_TIMER:
       m_bShowingPointCards = FALSE;
       CWnd::KillTimer(nId);
@@ -283,7 +283,7 @@ void CTableView::OnTimer(UINT_PTR nIDEvent) {
     case TIMER_CLEAR_TRICK:
       CWnd::KillTimer(nId);
       if (m_layout.GetHandCount(3) > 0 && m_layout.AreHandsEqual()) {
-        PlayGameSound(SOUND_CLEAR_TRICK, TABLE_SOUND_ASYNC);
+        PlayGameSound(SOUND_TRICK_CLEARED, TABLE_SOUND_ASYNC);
         m_layout.ClearOtherPlayed(3);
         ErasePlayed(3);
         m_layout.ClearPlayed(3);

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "game/SoundPlayerIds.h"
+
 static RECT MakeRect(int l, int t, int r, int b) {
   RECT rc = {l, t, r, b};
   return rc;
@@ -96,7 +98,7 @@ ClockTick TickClock(BOOL bCounting, int& nSeconds, BOOL bTickSound, int nClockPo
   if (!bCounting || nSeconds <= 0) return tick;
   nSeconds--;
   tick.bCounted = TRUE;
-  if (bTickSound && nSeconds < 7 && nClockPos == 3) tick.nSound = 29000 + nSeconds;
+  if (bTickSound && nClockPos == 3) tick.nSound = GetCountdownSound(nSeconds);
   if (nSeconds == 0) tick.bAutoPlay = TRUE;
   return tick;
 }

@@ -76,7 +76,7 @@ void CCardLayout::ShowCurrentCall() {
     if (GetPlayedCount(p) > 0) m_pHost->ErasePlayed(p);
     ClearPlayed(p);
   }
-  m_pHost->PlayCallSound(st.nCallCount == 1 ? SOUND_PLAY : SOUND_CALL_MANY);
+  m_pHost->PlayCallSound(GetTrumpCallSound(st.nCallCount));
   ShowCallCards(nPos, st.nCallCard, st.nCallCount);
   SortHand(3);
   m_pHost->RedrawHand(3);

@@ -5,7 +5,7 @@
 
 #include "afx/afxwin.h"
 #include "controls/LinkLabel.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 class CUserInfoDlg : public CDialog {
 public:

@@ -89,31 +89,85 @@ inline uint32_t SubWord(const AesTables& t, uint32_t w) {
          (static_cast<uint32_t>(t.sbox[(w >> 8) & 0xFF]) << 8) | t.sbox[w & 0xFF];
 }
 
-// The rounds of one block in either direction. Column c of a round reads the state words c,
-// c + k, c + 2k and c + 3k (mod 4): k = 1 forward (ShiftRows), k = 3 backward (its inverse).
-template <int kStep>
-void CipherRounds(const uint32_t (&T)[4][256], const BYTE* pLast, const uint32_t* rk,
-                  int nRounds, const BYTE* pIn, BYTE* pOut) {
-  uint32_t s[4], n[4];
-  for (int c = 0; c < 4; ++c)
-    s[c] = LoadBe(pIn + 4 * c) ^ rk[c];
-  for (int r = 1; r < nRounds; ++r) {
-    rk += 4;
-    for (int c = 0; c < 4; ++c)
-      n[c] = T[0][s[c] >> 24] ^ T[1][(s[(c + kStep) & 3] >> 16) & 0xFF] ^
-             T[2][(s[(c + 2 * kStep) & 3] >> 8) & 0xFF] ^ T[3][s[(c + 3 * kStep) & 3] & 0xFF] ^
-             rk[c];
-    for (int c = 0; c < 4; ++c)
-      s[c] = n[c];
+// One column of a round: four table lookups, one from each of the state words a, b, c and d
+// (the rotation of ShiftRows or of its inverse), and the round key word.
+inline uint32_t RoundColumn(const uint32_t (&T)[4][256], uint32_t a, uint32_t b, uint32_t c,
+                            uint32_t d, uint32_t k) {
+  return T[0][a >> 24] ^ T[1][(b >> 16) & 0xFF] ^ T[2][(c >> 8) & 0xFF] ^ T[3][d & 0xFF] ^ k;
+}
+
+// One column of the last round, without MixColumns: the S-box (or its inverse) byte by byte.
+inline uint32_t LastColumn(const BYTE* pBox, uint32_t a, uint32_t b, uint32_t c, uint32_t d,
+                           uint32_t k) {
+  return ((static_cast<uint32_t>(pBox[a >> 24]) << 24) |
+          (static_cast<uint32_t>(pBox[(b >> 16) & 0xFF]) << 16) |
+          (static_cast<uint32_t>(pBox[(c >> 8) & 0xFF]) << 8) | pBox[d & 0xFF]) ^
+         k;
+}
+
+// The rounds of one block, two per pass so that the state stays in eight named words; the
+// round count is even (10, 12 or 14). Column c of a forward round reads the state words c,
+// c + 1, c + 2 and c + 3 (mod 4).
+void EncryptRounds(const AesTables& t, const uint32_t* rk, int nRounds, const BYTE* pIn,
+                   BYTE* pOut) {
+  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
+  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
+  uint32_t t0, t1, t2, t3;
+  for (int nPass = nRounds / 2;;) {
+    t0 = RoundColumn(t.te, s0, s1, s2, s3, rk[4]);
+    t1 = RoundColumn(t.te, s1, s2, s3, s0, rk[5]);
+    t2 = RoundColumn(t.te, s2, s3, s0, s1, rk[6]);
+    t3 = RoundColumn(t.te, s3, s0, s1, s2, rk[7]);
+    rk += 8;
+    if (--nPass == 0)
+      break;
+    s0 = RoundColumn(t.te, t0, t1, t2, t3, rk[0]);
+    s1 = RoundColumn(t.te, t1, t2, t3, t0, rk[1]);
+    s2 = RoundColumn(t.te, t2, t3, t0, t1, rk[2]);
+    s3 = RoundColumn(t.te, t3, t0, t1, t2, rk[3]);
   }
-  rk += 4;
-  for (int c = 0; c < 4; ++c)
-    StoreBe(pOut + 4 * c,
-            ((static_cast<uint32_t>(pLast[s[c] >> 24]) << 24) |
-             (static_cast<uint32_t>(pLast[(s[(c + kStep) & 3] >> 16) & 0xFF]) << 16) |
-             (static_cast<uint32_t>(pLast[(s[(c + 2 * kStep) & 3] >> 8) & 0xFF]) << 8) |
-             pLast[s[(c + 3 * kStep) & 3] & 0xFF]) ^
-                rk[c]);
+  StoreBe(pOut, LastColumn(t.sbox, t0, t1, t2, t3, rk[0]));
+  StoreBe(pOut + 4, LastColumn(t.sbox, t1, t2, t3, t0, rk[1]));
+  StoreBe(pOut + 8, LastColumn(t.sbox, t2, t3, t0, t1, rk[2]));
+  StoreBe(pOut + 12, LastColumn(t.sbox, t3, t0, t1, t2, rk[3]));
+}
+
+// The same for the equivalent inverse cipher: column c reads the words c, c + 3, c + 2 and
+// c + 1 (mod 4), the rotation of InvShiftRows.
+void DecryptRounds(const AesTables& t, const uint32_t* rk, int nRounds, const BYTE* pIn,
+                   BYTE* pOut) {
+  uint32_t s0 = LoadBe(pIn) ^ rk[0], s1 = LoadBe(pIn + 4) ^ rk[1];
+  uint32_t s2 = LoadBe(pIn + 8) ^ rk[2], s3 = LoadBe(pIn + 12) ^ rk[3];
+  uint32_t t0, t1, t2, t3;
+  for (int nPass = nRounds / 2;;) {
+    t0 = RoundColumn(t.td, s0, s3, s2, s1, rk[4]);
+    t1 = RoundColumn(t.td, s1, s0, s3, s2, rk[5]);
+    t2 = RoundColumn(t.td, s2, s1, s0, s3, rk[6]);
+    t3 = RoundColumn(t.td, s3, s2, s1, s0, rk[7]);
+    rk += 8;
+    if (--nPass == 0)
+      break;
+    s0 = RoundColumn(t.td, t0, t3, t2, t1, rk[0]);
+    s1 = RoundColumn(t.td, t1, t0, t3, t2, rk[1]);
+    s2 = RoundColumn(t.td, t2, t1, t0, t3, rk[2]);
+    s3 = RoundColumn(t.td, t3, t2, t1, t0, rk[3]);
+  }
+  StoreBe(pOut, LastColumn(t.inv, t0, t3, t2, t1, rk[0]));
+  StoreBe(pOut + 4, LastColumn(t.inv, t1, t0, t3, t2, rk[1]));
+  StoreBe(pOut + 8, LastColumn(t.inv, t2, t1, t0, t3, rk[2]));
+  StoreBe(pOut + 12, LastColumn(t.inv, t3, t2, t1, t0, rk[3]));
+}
+
+// Key bits to key words: each of the three AES key sizes takes the bit counts above the size
+// below it (97-128 bits read 16 key bytes, 161-192 read 24, 225-256 read 32); 0 refuses.
+int KeyWordsOf(int nKeyBits) {
+  if (nKeyBits >= 97 && nKeyBits <= 128)
+    return 4;
+  if (nKeyBits >= 161 && nKeyBits <= 192)
+    return 6;
+  if (nKeyBits >= 225 && nKeyBits <= 256)
+    return 8;
+  return 0;
 }
 
 enum { ECB_REFUSE, ECB_LENGTH_ONLY, ECB_RUN };
@@ -152,10 +206,10 @@ CAesCipher::~CAesCipher() {
 BOOL CAesCipher::SetKey(const BYTE* pKey, int nKeyBits) {
   m_nKeyWords = 0;
   m_nRounds = 0;
-  if (pKey == nullptr || (nKeyBits != 128 && nKeyBits != 192 && nKeyBits != 256))
+  const int nk = KeyWordsOf(nKeyBits);
+  if (pKey == nullptr || nk == 0)
     return FALSE;
   const AesTables& t = Tables();
-  const int nk = nKeyBits / 32;
   const int nr = nk + 6;
   const int nWords = 4 * (nr + 1);
   uint32_t* w = m_dwEncKeys;
@@ -190,28 +244,27 @@ BOOL CAesCipher::SetKey(const BYTE* pKey, int nKeyBits) {
 void CAesCipher::EncryptBlock(const BYTE* pIn, BYTE* pOut) const {
   if (m_nKeyWords == 0)
     return;
-  const AesTables& t = Tables();
-  CipherRounds<1>(t.te, t.sbox, m_dwEncKeys, m_nRounds, pIn, pOut);
+  EncryptRounds(Tables(), m_dwEncKeys, m_nRounds, pIn, pOut);
 }
 
 void CAesCipher::DecryptBlock(const BYTE* pIn, BYTE* pOut) const {
   if (m_nKeyWords == 0)
     return;
-  const AesTables& t = Tables();
-  CipherRounds<3>(t.td, t.inv, m_dwDecKeys, m_nRounds, pIn, pOut);
+  DecryptRounds(Tables(), m_dwDecKeys, m_nRounds, pIn, pOut);
 }
 
 BOOL CAesCipher::EncryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut) const {
   const int nBegin = BeginEcb(m_nKeyWords, pIn, nLength, pOut, pnOut, TRUE);
   if (nBegin != ECB_RUN)
     return nBegin == ECB_LENGTH_ONLY;
+  const AesTables& t = Tables();
   const int nWhole = nLength / kBlock * kBlock;
   for (int i = 0; i < nWhole; i += kBlock)
-    EncryptBlock(pIn + i, pOut + i);
+    EncryptRounds(t, m_dwEncKeys, m_nRounds, pIn + i, pOut + i);
   BYTE last[kBlock] = {0};
   if (nLength > nWhole)
     std::memcpy(last, pIn + nWhole, static_cast<size_t>(nLength - nWhole));
-  EncryptBlock(last, pOut + nWhole);
+  EncryptRounds(t, m_dwEncKeys, m_nRounds, last, pOut + nWhole);
   return TRUE;
 }
 
@@ -219,13 +272,14 @@ BOOL CAesCipher::DecryptEcb(const BYTE* pIn, int nLength, BYTE* pOut, int* pnOut
   const int nBegin = BeginEcb(m_nKeyWords, pIn, nLength, pOut, pnOut, FALSE);
   if (nBegin != ECB_RUN)
     return nBegin == ECB_LENGTH_ONLY;
+  const AesTables& t = Tables();
   const int nWhole = nLength / kBlock * kBlock;
   for (int i = 0; i < nWhole; i += kBlock)
-    DecryptBlock(pIn + i, pOut + i);
+    DecryptRounds(t, m_dwDecKeys, m_nRounds, pIn + i, pOut + i);
   if (nLength > nWhole) {
     BYTE last[kBlock] = {0};
     std::memcpy(last, pIn + nWhole, static_cast<size_t>(nLength - nWhole));
-    DecryptBlock(last, pOut + nWhole);
+    DecryptRounds(t, m_dwDecKeys, m_nRounds, last, pOut + nWhole);
   }
   return TRUE;
 }

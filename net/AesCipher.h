@@ -11,9 +11,9 @@ public:
   CAesCipher();
   virtual ~CAesCipher();
 
-  // Accepts 128, 192 or 256 key bits (16, 24 or 32 key bytes read); any other size, or a null
-  // key, is refused and leaves the cipher without a key. Also builds the decryption round keys
-  // of the equivalent inverse cipher.
+  // 97-128 key bits give AES-128 (16 key bytes read), 161-192 AES-192 (24 bytes), 225-256
+  // AES-256 (32 bytes); any other size, or a null key, is refused and leaves the cipher without
+  // a key. Also builds the decryption round keys of the equivalent inverse cipher.
   virtual BOOL SetKey(const BYTE* pKey, int nKeyBits);
   // One 16-byte block; nothing without a key.
   virtual void EncryptBlock(const BYTE* pIn, BYTE* pOut) const;

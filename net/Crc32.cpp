@@ -1,5 +1,7 @@
-// CRC-32 table construction and table-driven update.
+// CRC-32 table construction; the update runs through zlib.
 #include "net/Crc32.h"
+
+#include <zlib.h>
 
 CCrc32::CCrc32() {
   const uint32_t dwPoly = 0x04C11DB7u;
@@ -24,19 +26,16 @@ uint32_t CCrc32::Reflect(uint32_t dwValue, int nBits) {
 void CCrc32::Update(const void* pData, int nLength, uint32_t* pCrc) const {
   if (pData == nullptr || nLength <= 0 || pCrc == nullptr)
     return;
-  const BYTE* p = static_cast<const BYTE*>(pData);
-  uint32_t dwCrc = *pCrc;
-  for (int i = 0; i < nLength; ++i)
-    dwCrc = (dwCrc >> 8) ^ m_dwTable[(dwCrc ^ p[i]) & 0xFFu];
-  *pCrc = dwCrc;
+  const uLong dwZlib = crc32(~*pCrc & 0xFFFFFFFFu, static_cast<const Bytef*>(pData),
+                             static_cast<uInt>(nLength));
+  *pCrc = ~static_cast<uint32_t>(dwZlib);
 }
 
 uint32_t CCrc32::Compute(const void* pData, int nLength) const {
   if (pData == nullptr || nLength <= 0)
     return 0;
-  uint32_t dwCrc = 0xFFFFFFFFu;
-  Update(pData, nLength, &dwCrc);
-  return ~dwCrc;
+  return static_cast<uint32_t>(
+      crc32(0, static_cast<const Bytef*>(pData), static_cast<uInt>(nLength)));
 }
 
 const CCrc32& SharedCrc32() {

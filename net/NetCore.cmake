@@ -13,6 +13,7 @@ set(VORN_NET_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PathUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResolveAddress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SysUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UniqueId.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZipStage.cpp)
 if(VORN_WIN64)

@@ -217,6 +217,13 @@ void CPacketAssembler::SetAwaitedReply(int nRequestId) {
   m_nReplyFragments = 0;
 }
 
+BOOL CPacketAssembler::HasIncompleteMessage() {
+  if (m_receive.GetSize() > 0 || m_nMessageId != 0)
+    return TRUE;
+  CSyncSectionLock lock(m_awaitLock);
+  return m_nReplyFragments > 0;
+}
+
 void CPacketAssembler::GetAwaitedReply(int* pnRequestId, int* pnFragments) {
   CSyncSectionLock lock(m_awaitLock);
   if (pnRequestId)

@@ -56,6 +56,9 @@ public:
   void SetAwaitedReply(int nRequestId);
   void GetAwaitedReply(int* pnRequestId, int* pnFragments);
 
+  // TRUE while part of a packet is buffered or a message or reply has pieces still to come.
+  BOOL HasIncompleteMessage();
+
   BOOL IsDropped() const { return m_bDropped; }
   int GetBufferedSize() const { return m_receive.GetSize(); }
 

@@ -32,7 +32,7 @@ CPacketSocket::CPacketSocket(const BYTE* pKey, int nKeyBits, DWORD dwCipherFlags
       m_bServerMode(FALSE), m_hOwnerWnd(NULL), m_dwOwnerThread(0), m_hThread(NULL),
       m_dwThreadId(0), m_hStopEvent(NULL), m_hWritableEvent(NULL), m_hReadyEvent(NULL),
       m_hWnd(NULL), m_dwBytesReceived(0), m_dwReadCount(0), m_bCloseReported(FALSE),
-      m_nBusy(0), m_nOpen(0) {}
+      m_bDeadlineSet(FALSE), m_dwLastReadTick(0), m_nBusy(0), m_nOpen(0) {}
 
 // An owner that destroys an open socket without closing it would leave the worker running on
 // a freed object: the destructor closes (harmless when already closed).
@@ -101,6 +101,7 @@ BOOL CPacketSocket::Create(SOCKET hSocket, HWND hOwnerWnd, DWORD dwOwnerThread,
   m_dwOwnerThread = dwOwnerThread;
   m_bServerMode = bServerMode;
   m_bCloseReported = FALSE;
+  m_bDeadlineSet = FALSE;
   m_hStopEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
   m_hWritableEvent = CreateEventA(NULL, FALSE, FALSE, NULL);
   m_hReadyEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
@@ -168,6 +169,20 @@ BOOL CPacketSocket::Connect(LPCSTR pszHost, int nPort, int nTimeout, BOOL bConne
   return bOk;
 }
 
+BOOL CPacketSocket::Bind(LPCSTR pszHost, int nPort) {
+  sockaddr_in addr;
+  if (!ResolveAddress(pszHost, nPort, &addr)) {
+    LogPrintf("socket: cannot resolve \"%s\" to bind to", pszHost ? pszHost : "");
+    return FALSE;
+  }
+  if (bind(m_hSocket, (const sockaddr*)&addr, sizeof(addr)) != 0) {
+    LogPrintf("socket: bind to %s:%d failed (error %d)", pszHost ? pszHost : "", nPort,
+              WSAGetLastError());
+    return FALSE;
+  }
+  return TRUE;
+}
+
 DWORD WINAPI CPacketSocket::WorkerThreadProc(LPVOID pParam) {
   static_cast<CPacketSocket*>(pParam)->WorkerLoop();
   return 0;
@@ -217,25 +232,21 @@ void CPacketSocket::WorkerLoop() {
     } else if (msg.message == WM_SOCKET_SELECT && msg.hwnd == m_hWnd) {
       if ((SOCKET)msg.wParam != m_hSocket)
         continue;
-      int nError = WSAGETSELECTERROR(msg.lParam);
-      switch (WSAGETSELECTEVENT(msg.lParam)) {
-        case FD_READ:
-          if (nError != 0)
-            OnError();
-          else if (!OnReceive())
-            OnError();
-          break;
-        case FD_WRITE:
-          OnSend();
-          break;
-        case FD_CLOSE:
-          OnClose(nError);
-          break;
-        default:
-          if (nError != 0)
-            OnError();
-          break;
-      }
+      // A close reads what came before it, also when it carries an error; any other event
+      // with an error is an error.
+      const int nError = WSAGETSELECTERROR(msg.lParam);
+      const int nEvent = WSAGETSELECTEVENT(msg.lParam);
+      if (nEvent == FD_CLOSE)
+        OnClose(nError);
+      else if (nError != 0)
+        OnError();
+      else if (nEvent == FD_READ && !OnReceive())
+        OnError();
+      else if (nEvent == FD_WRITE)
+        OnSend();
+    } else if (msg.message == WM_TIMER && msg.hwnd == m_hWnd &&
+               msg.wParam == SOCKET_READ_TIMER) {
+      OnReadDeadline();
     } else {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
@@ -314,7 +325,7 @@ void CPacketSocket::RemoveAllPeers() {
 
 BOOL CPacketSocket::AddPeer(LPCSTR pszHost, int nPort) {
   PeerContext* pPeer = new PeerContext(m_nLargestPiece, m_bServerMode);
-  pPeer->hReplyEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
+  pPeer->hReplyEvent = CreateEventA(NULL, FALSE, FALSE, NULL);
   if (pPeer->hReplyEvent == NULL) {
     delete pPeer;
     return FALSE;
@@ -331,6 +342,17 @@ PeerContext* CPacketSocket::LookupPeer(LPCSTR pszHost, int nPort, std::string& s
   CSyncSectionLock lock(m_peerLock);
   auto it = m_peers.find(strKey);
   return it == m_peers.end() ? NULL : it->second;
+}
+
+BOOL CPacketSocket::SetPeer(LPCSTR pszHost, int nPort, PeerContext* pPeer) {
+  if (pPeer == NULL)
+    return FALSE;
+  CSyncSectionLock lock(m_peerLock);
+  PeerContext*& pSlot = m_peers[MakePeerKey(pszHost, nPort)];
+  if (pSlot != pPeer)
+    delete pSlot;
+  pSlot = pPeer;
+  return TRUE;
 }
 
 PeerContext* CPacketSocket::GetFirstPeer(std::string& strKey) {
@@ -353,10 +375,7 @@ BOOL CPacketSocket::WaitForGreeting(DWORD dwMilliseconds, LPCSTR pszHost, int nP
   PeerContext* pPeer = LookupPeer(pszHost, nPort, strKey);
   if (pPeer == NULL)
     return FALSE;
-  if (WaitForSingleObject(pPeer->hReplyEvent, dwMilliseconds) != WAIT_OBJECT_0)
-    return FALSE;
-  ResetEvent(pPeer->hReplyEvent);
-  return TRUE;
+  return WaitForSingleObject(pPeer->hReplyEvent, dwMilliseconds) == WAIT_OBJECT_0;
 }
 
 int CPacketSocket::Split(CByteBuffer& source, CByteBuffer& destination, int nLargest) {

@@ -18,6 +18,11 @@
 
 #define SOCKET_WINDOW_CLASS "Zvk Socket Window"
 
+// How long a message that has begun to arrive may stay incomplete without a further byte
+// before the connection counts as lost (ms).
+#define SOCKET_READ_DEADLINE 20000
+#define SOCKET_READ_TIMER 1  // the worker's timer that watches it, on the hidden window
+
 // State of one peer. Allocated by AddPeer, freed by RemoveAllPeers once neither the worker
 // nor a sender can reach it.
 struct PeerContext {
@@ -25,7 +30,7 @@ struct PeerContext {
   ~PeerContext();
 
   volatile LONG nClosing;  // above 0: nothing more may be sent
-  HANDLE hReplyEvent;      // manual reset: a reply was stored (server mode: the greeting came)
+  HANDLE hReplyEvent;      // auto reset: a reply was stored (server mode: the greeting came)
   MessageRecord reply;     // the last stored reply, under replyLock
   int nReplyId;            // the request id that reply answers
   CSyncSection replyLock;
@@ -84,8 +89,13 @@ protected:
   virtual BOOL AddPeer(LPCSTR pszHost, int nPort);
   virtual PeerContext* LookupPeer(LPCSTR pszHost, int nPort, std::string& strKey);
   virtual PeerContext* GetFirstPeer(std::string& strKey);
+  // Stores pPeer under the key of host:port; a different context stored there is freed, so
+  // neither the worker nor a sender may still hold that one (as for AddPeer).
+  virtual BOOL SetPeer(LPCSTR pszHost, int nPort, PeerContext* pPeer);
   virtual SOCKET NewSocket(int nKind);
   virtual BOOL Connect(LPCSTR pszHost, int nPort, int nTimeout, BOOL bConnected);
+  // Binds the socket to the resolved address of host:port.
+  virtual BOOL Bind(LPCSTR pszHost, int nPort);
   virtual HWND CreateSocketWindow();
   virtual BOOL WaitForWorker(DWORD dwThreadId);
   virtual void WorkerLoop();
@@ -109,6 +119,10 @@ protected:
   virtual int ReadAvailable(PeerContext** ppPeer);
   virtual int SendAll(CByteBuffer& buffer);
   virtual int GetReceiveChunkSize() { return 4096; }
+  // Received bytes before they reach the peer's receive buffer: TRUE when the derived class
+  // has taken them. The base takes nothing.
+  virtual BOOL OnRawData(PeerContext* pPeer, const BYTE* pData, int nLength);
+  virtual DWORD GetReadDeadline() { return SOCKET_READ_DEADLINE; }
 
   virtual int Split(CByteBuffer& source, CByteBuffer& destination, int nLargest);
   virtual int Join(const CByteBuffer& source, CByteBuffer& destination, int nLargest);
@@ -122,6 +136,9 @@ private:
   BOOL PostToOwner(ReceiveInfo* pInfo, MessageRecord* pRecord);
   void PostSocketEvent(DWORD dwEvent);
   void CloseEvents();
+  void AbortConnection(PeerContext* pPeer, int nError);
+  void WatchIncompleteMessage(PeerContext* pPeer, int nBytesRead);
+  void OnReadDeadline();
 
   SOCKET m_hSocket;
   volatile LONG m_nConnectionId;
@@ -143,6 +160,8 @@ private:
   DWORD m_dwBytesReceived;
   DWORD m_dwReadCount;
   BOOL m_bCloseReported;  // the worker posted the close of this connection
+  BOOL m_bDeadlineSet;    // the worker's read-deadline timer runs
+  DWORD m_dwLastReadTick; // when the worker last read bytes
   CSyncSection m_peerLock;
   std::map<std::string, PeerContext*> m_peers;
   volatile LONG m_nBusy;  // senders inside SendRequest

@@ -59,13 +59,13 @@ BOOL CPacketSocket::SendRequest(const ReceiveInfo* pOptions, const MessageRecord
   CSyncSectionLock serial(pPeer->requestLock);
   const int nRequestId = (int)InterlockedIncrement(&pPeer->nRequestId);
   if (bReplyWanted) {
-    // The awaited id is set before the reply event is reset and before the first packet
-    // leaves, so neither a fast reply nor a stale one can slip through.
+    // The awaited id is set before the first packet leaves, so a fast reply cannot slip
+    // through. The reply event resets itself when a wait takes it; one still set by a reply
+    // that came after its requester gave up is told apart by the reply's id below.
     pPeer->assembler.SetAwaitedReply(nRequestId);
     CSyncSectionLock lock(pPeer->replyLock);
     FreeMessageRecord(&pPeer->reply);
     pPeer->nReplyId = 0;
-    ResetEvent(pPeer->hReplyEvent);
   }
   if (!SendFragments(pieces, nRequestId, bReplyWanted, bCrc, pPeer))
     return FALSE;
@@ -89,7 +89,6 @@ BOOL CPacketSocket::SendRequest(const ReceiveInfo* pOptions, const MessageRecord
     // A reply of another request: never handed to this caller.
     FreeMessageRecord(&pPeer->reply);
     pPeer->nReplyId = 0;
-    ResetEvent(pPeer->hReplyEvent);
   }
   if (pbTimedOut)
     *pbTimedOut = TRUE;
@@ -99,10 +98,12 @@ BOOL CPacketSocket::SendRequest(const ReceiveInfo* pOptions, const MessageRecord
 // Header of every piece (13 words, 0 unless set):
 //   word 0 = 1 (message), word 1 = sequence, word 6 = request id, word 7 = fragment number,
 //   word 8 = last-fragment flag, word 11 = reply wanted. Words 2 and 3 take the CRC.
+// No connected check here: the server connection makes it once before each request, and a
+// send on a socket that lost its connection fails at once by itself.
 BOOL CPacketSocket::SendFragments(CByteBuffer& pieces, int nRequestId, BOOL bReplyWanted,
                                   BOOL bCrc, PeerContext* pPeer) {
   if (pPeer == NULL || InterlockedCompareExchange(&pPeer->nClosing, 0, 0) > 0 ||
-      m_hSocket == INVALID_SOCKET || !IsConnected())
+      m_hSocket == INVALID_SOCKET)
     return FALSE;
   PacketHeader header = {};
   header.dwWord[PKT_WORD_TYPE] = PACKET_MESSAGE;
@@ -135,16 +136,22 @@ BOOL CPacketSocket::SendPacket(const BYTE* pPiece, int nPiece, const PacketHeade
     return TRUE;
   if (nSent > 0) {
     // Half a packet is on the wire: nothing after it could be framed by the server, so the
-    // connection ends here, and the worker reports it as an error event.
+    // connection ends here.
     LogPrintf("socket: send stalled after %d of %d bytes; closing the connection", nSent, nTotal);
-    if (pPeer != NULL)
-      InterlockedIncrement(&pPeer->nClosing);
-    shutdown(m_hSocket, SD_BOTH);
-    if (m_hWnd != NULL)
-      PostMessageA(m_hWnd, WM_SOCKET_SELECT, (WPARAM)m_hSocket,
-                   WSAMAKESELECTREPLY(FD_CLOSE, WSAECONNABORTED));
+    AbortConnection(pPeer, WSAECONNABORTED);
   }
   return FALSE;
+}
+
+// Ends a connection that cannot go on: nothing more is sent, and the worker reports it to the
+// owner as an error event, once, like a close with an error.
+void CPacketSocket::AbortConnection(PeerContext* pPeer, int nError) {
+  if (pPeer != NULL)
+    InterlockedIncrement(&pPeer->nClosing);
+  shutdown(m_hSocket, SD_BOTH);
+  if (m_hWnd != NULL)
+    PostMessageA(m_hWnd, WM_SOCKET_SELECT, (WPARAM)m_hSocket,
+                 WSAMAKESELECTREPLY(FD_CLOSE, nError));
 }
 
 // Frame [u32 n][n bytes]; the greeting.
@@ -191,7 +198,9 @@ BOOL CPacketSocket::OnSend() {
   return TRUE;
 }
 
-// Reads in chunks until the socket would block; the bytes go to the peer's receive buffer.
+// Reads in chunks until the socket has no more; the bytes go to the peer's receive buffer.
+// A chunk that comes back short has emptied the socket: asking again would only hear "would
+// block", and bytes that come later bring their own FD_READ, since every recv re-enables it.
 int CPacketSocket::ReadAvailable(PeerContext** ppPeer) {
   int nTotal = 0;
   std::string strKey;
@@ -207,20 +216,66 @@ int CPacketSocket::ReadAvailable(PeerContext** ppPeer) {
     if (n == SOCKET_ERROR || n == 0)
       break;
     nTotal += n;
-    if (pPeer != NULL)
+    if (pPeer != NULL && !OnRawData(pPeer, chunk.GetPointer(), n))
       pPeer->assembler.AppendReceived(chunk.GetPointer(), n);
+    if (n < nChunk)
+      break;
   }
   return nTotal;
 }
 
+BOOL CPacketSocket::OnRawData(PeerContext*, const BYTE*, int) { return FALSE; }
+
 BOOL CPacketSocket::OnReceive() {
   ++m_dwReadCount;
   PeerContext* pPeer = NULL;
-  m_dwBytesReceived += (DWORD)ReadAvailable(&pPeer);
+  const int nRead = ReadAvailable(&pPeer);
+  m_dwBytesReceived += (DWORD)nRead;
   if (pPeer == NULL)
     return TRUE;
   CPeerSink sink(this, pPeer);
-  return pPeer->assembler.Process(sink, (DWORD)m_hSocket, (DWORD)GetConnectionId());
+  const BOOL bOk = pPeer->assembler.Process(sink, (DWORD)m_hSocket, (DWORD)GetConnectionId());
+  WatchIncompleteMessage(pPeer, nRead);
+  return bOk;
+}
+
+// The server sends a packet in one go and the pieces of a message one after the other, so a
+// message that has begun and then gets no byte for the deadline will not be finished: the
+// server went silent or the link died without a close. The timer runs only while a message
+// is incomplete; a complete stream costs nothing here.
+void CPacketSocket::WatchIncompleteMessage(PeerContext* pPeer, int nBytesRead) {
+  if (nBytesRead > 0)
+    m_dwLastReadTick = GetTickCount();
+  // Once the close is reported nothing more will come; the loss is known already.
+  const BOOL bIncomplete = !m_bCloseReported && pPeer->assembler.HasIncompleteMessage();
+  if (bIncomplete && !m_bDeadlineSet && m_hWnd != NULL) {
+    m_bDeadlineSet = SetTimer(m_hWnd, SOCKET_READ_TIMER, GetReadDeadline(), NULL) != 0;
+  } else if (!bIncomplete && m_bDeadlineSet) {
+    KillTimer(m_hWnd, SOCKET_READ_TIMER);
+    m_bDeadlineSet = FALSE;
+  }
+}
+
+void CPacketSocket::OnReadDeadline() {
+  KillTimer(m_hWnd, SOCKET_READ_TIMER);
+  m_bDeadlineSet = FALSE;
+  std::string strKey;
+  PeerContext* pPeer = LookupPeer("", 0, strKey);
+  if (pPeer == NULL)
+    pPeer = GetFirstPeer(strKey);
+  if (m_bCloseReported || pPeer == NULL || !pPeer->assembler.HasIncompleteMessage())
+    return;
+  const DWORD dwSilent = GetTickCount() - m_dwLastReadTick;
+  if (dwSilent < GetReadDeadline()) {
+    // Bytes came since the timer was set: the deadline counts from the last of them.
+    m_bDeadlineSet =
+        SetTimer(m_hWnd, SOCKET_READ_TIMER, GetReadDeadline() - dwSilent, NULL) != 0;
+    return;
+  }
+  LogPrintf("socket: a message stopped arriving (%d bytes waiting, nothing for %lu ms); "
+            "the connection is lost", pPeer->assembler.GetBufferedSize(),
+            (unsigned long)dwSilent);
+  AbortConnection(pPeer, WSAETIMEDOUT);
 }
 
 BOOL CPacketSocket::PostToOwner(ReceiveInfo* pInfo, MessageRecord* pRecord) {

@@ -121,3 +121,43 @@ BOOL GetModuleDir(char* pszOut, int nOutSize) {
 #endif
   return GetPathPart(szModule, PATH_PART_DRIVE | PATH_PART_DIR, pszOut, nOutSize);
 }
+
+#ifdef _WIN32
+static inline bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// The last separator of a path, stepping over double-byte characters (a trail byte may be '\\').
+static char* FindLastSeparator(char* pszPath, char cSep) {
+  char* pLast = nullptr;
+  for (char* p = pszPath; *p != '\0'; ++p) {
+    if (IsGbkLead((unsigned char)*p) && p[1] != '\0') {
+      ++p;
+      continue;
+    }
+    if (*p == cSep) pLast = p;
+  }
+  return pLast;
+}
+#endif
+
+int GetAppDir(char* pszDir, int nSize) {
+  if (pszDir == nullptr || nSize <= 0) return 0;
+  pszDir[0] = '\0';
+  char szPath[MAX_PATH * 4];
+#ifdef _WIN32
+  DWORD n = GetModuleFileNameA(nullptr, szPath, sizeof(szPath));
+  if (n == 0 || n >= sizeof(szPath)) return 0;
+  szPath[n] = '\0';
+  char* pSlash = FindLastSeparator(szPath, '\\');
+#else
+  ssize_t n = readlink("/proc/self/exe", szPath, sizeof(szPath) - 1);
+  if (n <= 0) return 0;
+  szPath[n] = '\0';
+  char* pSlash = strrchr(szPath, '/');  // native paths are UTF-8: '/' is never a trail byte
+#endif
+  if (pSlash == nullptr) return 0;
+  pSlash[1] = '\0';
+  int nLen = (int)strlen(szPath);
+  if (nLen >= nSize) return 0;
+  memcpy(pszDir, szPath, nLen + 1);
+  return nLen;
+}

@@ -121,7 +121,8 @@ BOOL CProxyHandshake::BuildSocks5Request(int nCommand, DWORD dwAddress, WORD wPo
 }
 
 // HTTP CONNECT. The target is the host name, or the dotted address when no name is known.
-// A login travels only in Proxy-Authorization: it is meant for the proxy, not the target.
+// A login goes in Authorization as well as Proxy-Authorization: some proxies read only the
+// first. A CONNECT request ends at the proxy, so neither header reaches the target.
 void CProxyHandshake::BuildHttpConnect(DWORD dwAddress, WORD wPort, const std::string& strHost,
                                        BOOL bLogin, const std::string& strUser,
                                        const std::string& strPassword, std::vector<BYTE>& out) {
@@ -132,10 +133,11 @@ void CProxyHandshake::BuildHttpConnect(DWORD dwAddress, WORD wPort, const std::s
                         strTarget + ":" + szPort + "\r\n";
   if (bLogin) {
     std::string strPair = strUser + ":" + strPassword;
-    strText += "Proxy-Authorization: Basic ";
-    strText += CBase64Coder::EncodeLine((const BYTE*)strPair.data(), strPair.size());
-    strText += "\r\n";
+    std::string strCode = CBase64Coder::EncodeLine((const BYTE*)strPair.data(), strPair.size());
+    strText += "Authorization: Basic " + strCode + "\r\n";
+    strText += "Proxy-Authorization: Basic " + strCode + "\r\n";
     strPair.assign(strPair.size(), '\0');
+    strCode.assign(strCode.size(), '\0');
   }
   strText += "\r\n";
   out.assign(strText.begin(), strText.end());

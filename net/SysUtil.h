@@ -11,10 +11,6 @@
 
 // Times v can be halved while above 1 (0 for v <= 1).
 int FloorLog2(int v);
-// v kept within the range of an int: a sum or difference of two ints taken in 64 bits.
-inline int ClampToInt(int64_t v) {
-  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v;
-}
 // 2 to the power n; 1 for n <= 0; n above 30 is taken as 30 (the largest int power).
 int PowerOfTwo(int n);
 
@@ -47,6 +43,10 @@ BOOL PathExists(LPCSTR pszPath, BOOL bWantDirectory);
 // Drive and directory of the running program, with the trailing separator; out holds up to
 // nOutSize (normally 260) bytes and is always terminated.
 BOOL GetModuleDir(char* pszOut, int nOutSize = MAX_PATH);
+
+// The same folder written into pszDir (nSize bytes, always NUL-terminated) from a path of up to
+// four times MAX_PATH; answers its length, 0 when it cannot be found or does not fit.
+int GetAppDir(char* pszDir, int nSize);
 
 // Appends "%02x" for each byte to the terminated text in pszText (a buffer of nTextSize bytes);
 // stops before a pair that would not fit. Nothing for a length of 0 or less.

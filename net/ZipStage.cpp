@@ -1,7 +1,9 @@
-// The zip stage: zlib deflate and inflate with sync flushes through stream adapters.
+// The zip stage: zlib deflate and inflate with sync flushes through stream adapters, on zlib
+// streams kept from one message to the next.
 #include "net/PacketCodec.h"
 #include "net/ZipStream.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <zlib.h>
@@ -48,13 +50,88 @@ BOOL WriteAll(CSequentialStream& writer, const BYTE* p, ULONG n) {
   ULONG nDone = 0;
   return writer.Write(p, n, &nDone) == STREAM_OK && nDone == n;
 }
+
+// Keeps one idle zlib stream of a kind between messages: setting a stream up and tearing it
+// down costs many times more than coding a record. A stream comes back reset, and a reset
+// stream codes exactly as a fresh one; it is ended instead when the reset fails or another
+// idle stream is already kept. A thread that finds none idle sets up its own.
+class CZlibStreamSlot {
+public:
+  explicit CZlibStreamSlot(BOOL bDeflate) : m_bDeflate(bDeflate), m_pIdle(nullptr) {}
+  ~CZlibStreamSlot() { Discard(m_pIdle.exchange(nullptr)); }
+
+  // A stream ready for a new message; null when zlib cannot set one up.
+  z_stream* Take() {
+    z_stream* pZ = m_pIdle.exchange(nullptr);
+    if (pZ != nullptr)
+      return pZ;
+    pZ = new (std::nothrow) z_stream;
+    if (pZ == nullptr)
+      return nullptr;
+    std::memset(pZ, 0, sizeof(*pZ));
+    if ((m_bDeflate ? deflateInit(pZ, Z_DEFAULT_COMPRESSION) : inflateInit(pZ)) != Z_OK) {
+      delete pZ;
+      return nullptr;
+    }
+    return pZ;
+  }
+
+  // Takes back a stream in whatever state its message left it.
+  void Give(z_stream* pZ) {
+    if (pZ == nullptr)
+      return;
+    z_stream* pNone = nullptr;
+    if ((m_bDeflate ? deflateReset(pZ) : inflateReset(pZ)) != Z_OK ||
+        !m_pIdle.compare_exchange_strong(pNone, pZ))
+      Discard(pZ);
+  }
+
+private:
+  void Discard(z_stream* pZ) const {
+    if (pZ == nullptr)
+      return;
+    if (m_bDeflate)
+      deflateEnd(pZ);
+    else
+      inflateEnd(pZ);
+    delete pZ;
+  }
+
+  const BOOL m_bDeflate;
+  std::atomic<z_stream*> m_pIdle;
+};
+
+CZlibStreamSlot& DeflateSlot() {
+  static CZlibStreamSlot s_slot(TRUE);
+  return s_slot;
+}
+
+CZlibStreamSlot& InflateSlot() {
+  static CZlibStreamSlot s_slot(FALSE);
+  return s_slot;
+}
+
+// A stream of a slot for the life of a scope: it goes back, and is reset, on every path out.
+class CZlibStreamLease {
+public:
+  explicit CZlibStreamLease(CZlibStreamSlot& slot) : m_slot(slot), m_pZ(slot.Take()) {}
+  ~CZlibStreamLease() { m_slot.Give(m_pZ); }
+  z_stream* Get() const { return m_pZ; }
+
+private:
+  CZlibStreamLease(const CZlibStreamLease&) = delete;
+  CZlibStreamLease& operator=(const CZlibStreamLease&) = delete;
+
+  CZlibStreamSlot& m_slot;
+  z_stream* m_pZ;
+};
 }  // namespace
 
 BOOL DeflateStream(CSequentialStream& writer, CSequentialStream& reader) {
-  z_stream z;
-  std::memset(&z, 0, sizeof(z));
-  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
+  CZlibStreamLease lease(DeflateSlot());
+  if (lease.Get() == nullptr)
     return FALSE;
+  z_stream& z = *lease.Get();
   BYTE in[kDeflateIn];
   BYTE out[kDeflateOut];
   BOOL bOk = TRUE;
@@ -80,15 +157,14 @@ BOOL DeflateStream(CSequentialStream& writer, CSequentialStream& reader) {
     if (!bOk)
       break;
   }
-  deflateEnd(&z);
   return bOk;
 }
 
 BOOL InflateStream(CSequentialStream& writer, CSequentialStream& reader, int nLimit) {
-  z_stream z;
-  std::memset(&z, 0, sizeof(z));
-  if (inflateInit(&z) != Z_OK)
+  CZlibStreamLease lease(InflateSlot());
+  if (lease.Get() == nullptr)
     return FALSE;
+  z_stream& z = *lease.Get();
   BYTE in[kInflateIn];
   BYTE out[kInflateOut];
   BOOL bOk = TRUE;
@@ -130,7 +206,6 @@ BOOL InflateStream(CSequentialStream& writer, CSequentialStream& reader, int nLi
     if (!bOk)
       break;
   }
-  inflateEnd(&z);
   return bOk;
 }
 

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/FrameworkHelpers.h"
 #include "net/DailyLog.h"
+#include "net/SysUtil.h"
+#include "net/TextFields.h"
 #include "rules/TableHelpers.h"
 
 int CCardGameLogic::DeckSize() const {

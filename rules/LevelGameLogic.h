@@ -210,8 +210,11 @@ class CLevelGameLogic : public CCardGameLogic {
   int CloseTrick(int nMultiple);
   BOOL MatchFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
                             int* pPlayedCounts, BOOL bBuild, BOOL bVorn, int t, int l);
-  int FindShape(int* pCounts, int nGroups, int nSize, int nClass, BOOL bVorn,
-                           int* pTake, int t, int l);
+  BOOL WalkFollowStructure(const int* pLeadCounts, int nClass, const int* pHandCounts,
+                           int* pPlayedCounts, BOOL bBuild, BOOL bHandFirst, BOOL bVorn, int t,
+                           int l);
+  BOOL TakeFollowShape(CComboBuckets& hand, CComboBuckets& played, int* pPlayed, int nGroups,
+                       int nSize, int h, BOOL bBuild, BOOL bHandFirst, int nClass, int t, int l);
   int ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l);
   // The cases of the trump order that the comparisons and adjacency tests tell apart.
   enum {

@@ -2,6 +2,7 @@
 // the preparation steps, and the step between two rounds of a series.
 #include "rules/GameLogic.h"
 
+#include <climits>
 #include <cstring>
 
 #include "net/SysUtil.h"
@@ -18,9 +19,10 @@ int CGameLogic::ThrowDice() {
   return 1;
 }
 
-// Every check runs before anything is counted, so a refused start leaves the table exactly as
-// it was: the round number, the start tick, the players' rounds played, the settings and the
-// stake only move when the round really starts.
+// The checks run in the order of the refusal codes. An empty chair refuses before anything
+// moves; from then on the round is counted as it goes: a later refusal leaves the round number
+// one higher, the start tick, the settings and the stake set, and a player over the round
+// limit leaves the chairs up to it with this round counted.
 int CGameLogic::StartRound(int* pErrChair, int nStakeFactor, int nMinSilver, int nFeeRate,
                            int nLeavePenaltyCap, int nCompensationPercent,
                            int nSilverChangeLimit, int nFeeMode, int nFixedCharge,
@@ -36,13 +38,8 @@ int CGameLogic::StartRound(int* pErrChair, int nStakeFactor, int nMinSilver, int
     }
   }
 
-  // The stake and the base score depend on the new settings: set them, and put the old ones
-  // back when a check refuses the start.
-  int anOldSettings[ROUND_SETTINGS];
-  memcpy(anOldSettings, m_anRoundSettings, sizeof(anOldSettings));
-  int nOldBaseScore = m_nBaseScore, nOldSilverStake = m_nSilverStake;
-  BOOL bOld2 = m_bAllChairsOption2, bOld4 = m_bAllChairsOption4, bOld4000 = m_bAllChairsOption4000;
-
+  if (m_nRound < INT_MAX) m_nRound++;
+  m_dwRoundStartTick = Now();
   m_nBaseScore = CalcScoreMultiplier(nGivenBaseScore);
   m_bAllChairsOption2 = AllHaveBit2(m_adwChairOption, m_nChairs);
   m_bAllChairsOption4 = AllHaveBit4(m_adwChairOption, m_nChairs);
@@ -53,36 +50,36 @@ int CGameLogic::StartRound(int* pErrChair, int nStakeFactor, int nMinSilver, int
       nMinScore,    nMaxScore,   nChargeRate, nChargeThreshold};
   memcpy(m_anRoundSettings, anSettings, sizeof(m_anRoundSettings));
 
-  int nCode = 1;
-  int nErrChair = -1;
   if (m_bAllChairsOption4 && (m_dwOption & 0x400000) == 0) {
     m_nSilverStake = CalcSilverStake(nStakeFactor);
-    for (int i = 0; i < m_nChairs && nCode == 1; i++)
-      if (m_apPlayers[i]->m_nSilver < nMinSilver) nCode = -10001, nErrChair = i;
+    for (int i = 0; i < m_nChairs; i++) {
+      if (m_apPlayers[i]->m_nSilver < nMinSilver) {
+        *pErrChair = i;
+        return -10001;
+      }
+    }
   }
-  for (int i = 0; i < m_nChairs && nCode == 1; i++)
-    if (m_apPlayers[i]->m_nScore < nMinScore) nCode = -10100, nErrChair = i;
-  for (int i = 0; i < m_nChairs && nCode == 1; i++)
-    if (m_apPlayers[i]->m_nScore > nMaxScore) nCode = -10200, nErrChair = i;
-  for (int i = 0; i < m_nChairs && nCode == 1; i++)
-    if ((long long)m_apPlayers[i]->m_nRoundsPlayed + 1 > nPlayerRoundLimit)
-      nCode = -10300, nErrChair = i;
-  if (nCode == 1 && (long long)m_nRound + 1 > nTableRoundLimit) nCode = -10400;
-
-  if (nCode != 1) {
-    memcpy(m_anRoundSettings, anOldSettings, sizeof(m_anRoundSettings));
-    m_nBaseScore = nOldBaseScore;
-    m_nSilverStake = nOldSilverStake;
-    m_bAllChairsOption2 = bOld2;
-    m_bAllChairsOption4 = bOld4;
-    m_bAllChairsOption4000 = bOld4000;
-    if (nErrChair >= 0) *pErrChair = nErrChair;
-    return nCode;
+  for (int i = 0; i < m_nChairs; i++) {
+    if (m_apPlayers[i]->m_nScore < nMinScore) {
+      *pErrChair = i;
+      return -10100;
+    }
   }
+  for (int i = 0; i < m_nChairs; i++) {
+    if (m_apPlayers[i]->m_nScore > nMaxScore) {
+      *pErrChair = i;
+      return -10200;
+    }
+  }
+  for (int i = 0; i < m_nChairs; i++) {
+    if (m_apPlayers[i]->m_nRoundsPlayed < INT_MAX) m_apPlayers[i]->m_nRoundsPlayed++;
+    if (m_apPlayers[i]->m_nRoundsPlayed > nPlayerRoundLimit) {
+      *pErrChair = i;
+      return -10300;
+    }
+  }
+  if (m_nRound > nTableRoundLimit) return -10400;
 
-  m_nRound++;
-  m_dwRoundStartTick = Now();
-  for (int i = 0; i < m_nChairs; i++) m_apPlayers[i]->m_nRoundsPlayed++;
   ThrowDice();
   PrepareRound();
   OnRoundPrepared();

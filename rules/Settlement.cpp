@@ -202,14 +202,14 @@ int CGameLogic::GetChairHoldings(void* pResult, int nSize) {
 }
 
 // Re-applies the stored result with the values of a round log block (header and one record
-// per chair). A block for another number of chairs is refused and changes nothing.
+// per chair). A block for another number of chairs is passed over: answered 1, nothing changed.
 int CGameLogic::ApplyStoredResult(const void* pBlock, int nBlockSize,
                                   const CLevelTitleMap* pTitles) {
   GameResultRecord* r = AsTableResult(m_pStoredResult, m_nStoredResultSize);
   if (r == NULL || pBlock == NULL || nBlockSize < (int)sizeof(RoundLogHeader)) return 0;
   RoundLogHeader head;
   memcpy(&head, pBlock, sizeof(head));
-  if (head.nChairs != m_nChairs) return 0;
+  if (head.nChairs != m_nChairs) return 1;
   if (nBlockSize < (int)(sizeof(RoundLogHeader) + m_nChairs * sizeof(RoundLogRecord))) return 0;
   const BYTE* pRecords = (const BYTE*)pBlock + sizeof(RoundLogHeader);
   for (int i = 0; i < m_nChairs; i++) {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 
 const int TABLE_RECORD_CHAIRS = 8;
 const int TABLE_STATE_TAG = 120;

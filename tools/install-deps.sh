@@ -9,7 +9,7 @@ PACKAGES=(
   mingw-w64-x86-64-dev libz-mingw-w64-dev
   wine64 wine fonts-wine xvfb xauth x11-utils xdotool imagemagick
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
-  zlib1g-dev libstb-dev googletest libgtest-dev libbenchmark-dev
+  zlib1g-dev libstb-dev googletest libgtest-dev libbenchmark-dev libssl-dev
   dante-server tinyproxy microsocks
   python3 python3-pil fonts-dejavu-core
   locales

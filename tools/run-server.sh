@@ -5,14 +5,15 @@
 # people (0-4), bots play the others; SEED: seed of the deals; CLOCK: seconds a person has for
 # a play before the server plays for them; LOG: file that records every message in and out.
 # More options: --keys FILE (default: the local stand-in deployment's standin-keys.ini next
-# to the program), --port-file FILE, and the paces, whose defaults suit a person:
-# --bot-ms N (a bot's thinking time, 800), --deal-ms N (the deal, 22000), --trick-ms N (a
-# finished trick stays before a bot leads, 2000), --call-share PERCENT (bots call after this
-# share of the deal, 40). The server runs in the foreground until Ctrl-C or SIGTERM.
+# to the program), --port-file FILE, --per-address N (connections from one address, 48 of
+# the 64), and the paces, whose defaults suit a person: --bot-ms N (a bot's thinking time,
+# 800), --deal-ms N (the deal, 22000), --trick-ms N (a finished trick stays before a bot
+# leads, 2000), --call-share PERCENT (bots call after this share of the deal, 40). The
+# server runs in the foreground until Ctrl-C or SIGTERM.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ $# -lt 5 ]; then
-  sed -n '2,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 port=$1 humans=$2 seed=$3 clock=$4 log=$5

@@ -6,6 +6,9 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 bash tools/install-deps.sh || exit 1
+status=0
+echo "=== layers ==="
+python3 tools/check-layers.py || status=1
 bash tools/build.sh || exit 1
 bash tools/make-wine-prefix.sh || exit 1
 
@@ -34,7 +37,6 @@ if [ ! -s build/xvfb.display ]; then
 fi
 export DISPLAY=:$(tr -dc 0-9 < build/xvfb.display)
 
-status=0
 echo "=== fuzz ==="
 bash tools/run-fuzz.sh || status=1
 for tree in native win64; do

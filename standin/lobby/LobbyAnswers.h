@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/LobbyBlocks.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "standin/lobby/LobbySettings.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The stand-in lobby's settings: defaults, lobby.ini, command-line options and their checks.
 #include "standin/lobby/LobbySettings.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "net/SysUtil.h"
 
 #include <cerrno>

@@ -60,8 +60,8 @@ void CPeerListener::Close() {
 }
 
 CPeerConnection::CPeerConnection(int fd, const PeerCodec& codec)
-    : m_fd(fd), m_codec(codec), m_assembler(codec.nLargestPiece, TRUE), m_dwSequence(0),
-      m_nNotificationId(0) {}
+    : m_fd(fd), m_codec(codec), m_assembler(codec.nLargestPiece, TRUE), m_bGreeting(FALSE),
+      m_dwSequence(0), m_nNotificationId(0) {}
 
 CPeerConnection::~CPeerConnection() {
   Close();
@@ -76,6 +76,7 @@ void CPeerConnection::Close() {
 }
 
 void CPeerConnection::OnGreeting(const BYTE* pGreeting, int nLength) {
+  m_bGreeting = TRUE;
   m_strGreeting.assign((const char*)pGreeting, nLength);
 }
 
@@ -151,10 +152,43 @@ BOOL CPeerConnection::SendNotification(const MessageRecord& record, DWORD dwExtr
   return SendMessage(PACKET_MESSAGE, ++m_nNotificationId, dwExtra, record);
 }
 
-// Body, codec, pieces, then one CRC-protected packet per piece, all in one send.
+BOOL CPeerConnection::QueueReply(int nRequestId, const MessageRecord& record) {
+  return BuildMessage(PACKET_REPLY, nRequestId, 0, record, m_output);
+}
+
+BOOL CPeerConnection::QueueNotification(const MessageRecord& record, DWORD dwExtra) {
+  return BuildMessage(PACKET_MESSAGE, ++m_nNotificationId, dwExtra, record, m_output);
+}
+
+BOOL CPeerConnection::FlushOutput() {
+  while (m_output.GetSize() > 0) {
+    if (m_fd < 0)
+      return FALSE;
+    ssize_t n =
+        send(m_fd, m_output.GetPointer(), m_output.GetSize(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+      return TRUE;
+    if (n <= 0)
+      return FALSE;
+    m_output.Consume((int)n);
+  }
+  return TRUE;
+}
+
 BOOL CPeerConnection::SendMessage(DWORD dwType, int nRequestId, DWORD dwExtra,
                                   const MessageRecord& record) {
-  CByteBuffer body, list, packet, wire;
+  CByteBuffer wire;
+  return BuildMessage(dwType, nRequestId, dwExtra, record, wire) &&
+         SendRawBytes(wire.GetPointer(), wire.GetSize());
+}
+
+// Body, codec, pieces, then one CRC-protected packet per piece, appended to wire; nothing is
+// appended when the message cannot be built.
+BOOL CPeerConnection::BuildMessage(DWORD dwType, int nRequestId, DWORD dwExtra,
+                                   const MessageRecord& record, CByteBuffer& wire) {
+  CByteBuffer body, list, packet, pieces;
   if (!WriteMessageBody(record, body))
     return FALSE;
   CPacketCodec codec(m_codec.pKey, m_codec.nKeyBits, m_codec.dwCipherFlags, m_codec.dwZipFlags);
@@ -174,8 +208,8 @@ BOOL CPeerConnection::SendMessage(DWORD dwType, int nRequestId, DWORD dwExtra,
     int nBytes = BuildPacket(list.GetPointer(nOffset + 4), n, header, TRUE, packet);
     if (nBytes == 0)
       return FALSE;
-    wire.Append(packet.GetPointer(), nBytes);
+    pieces.Append(packet.GetPointer(), nBytes);
     nOffset += 4 + n;
   }
-  return SendRawBytes(wire.GetPointer(), wire.GetSize());
+  return wire.Append(pieces.GetPointer(), pieces.GetSize());
 }

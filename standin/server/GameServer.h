@@ -1,6 +1,9 @@
 // CGameServer: the stand-in game server's transport. Listens on 127.0.0.1, reads every
 // client's packets through the loopback peer transport, hands requests to the table, sends
 // replies (only to requests that wait for one) and the table's notifications, and logs them.
+// No client can hold up the others: output goes through a bounded queue per connection that
+// is sent without waiting, and a connection that does not greet, does not enter the table,
+// leaves a message half sent or comes from an address that has too many is closed.
 #pragma once
 
 #include "standin/peer/PeerConnection.h"
@@ -34,14 +37,25 @@ private:
   struct ClientLink {
     std::unique_ptr<CPeerConnection> pConn;
     int fd = -1;             // the connection's descriptor, for poll
+    uint32_t nAddress = 0;   // the peer's IPv4 address
     BOOL bOpen = TRUE;       // FALSE once it is to be closed at the end of the loop turn
     BOOL bGreeted = FALSE;   // the greeting frame was checked
+    BOOL bEntered = FALSE;   // the table took the client in once
+    DWORD dwConnected = 0;   // GetTickCount when the connection was taken
+    BOOL bPartial = FALSE;   // a message is half received...
+    DWORD dwPartialSince = 0;  // ...since then (or since the last whole message)
   };
   void Notify(int nClient, DWORD dwId, const void* pPayload, int nLength) override;
   void AddClient(int fd);
   void AcceptClients();
   // Reads what the client sent; FALSE when its connection is to be closed.
   BOOL ServeClient(int nClient, ClientLink& link);
+  BOOL CheckGreeting(int nClient, ClientLink& link);
+  // Sends what the socket takes; FALSE when the connection is to be closed (the socket
+  // failed, or more than the bound waits).
+  BOOL Flush(int nClient, ClientLink& link);
+  // Marks the connections whose deadlines passed for closing.
+  void CheckDeadlines(DWORD dwNow);
   void CloseClient(int nClient);
 
   ServerConfig m_config;

@@ -76,26 +76,38 @@ BOOL ReadWordAt(const BYTE* p, int n, int nOffset, int32_t* pValue) {
 
 }  // namespace
 
-CMessageLog::CMessageLog() : m_pFile(NULL), m_bEchoRefusals(FALSE) {}
+CMessageLog::CMessageLog()
+    : m_pFile(NULL), m_bEchoRefusals(FALSE), m_nRotateBytes(0), m_nWritten(0) {}
 
 CMessageLog::~CMessageLog() { Close(); }
 
-BOOL CMessageLog::Open(const std::string& strPath, BOOL bEchoRefusals) {
+BOOL CMessageLog::Open(const std::string& strPath, BOOL bEchoRefusals, long nRotateBytes) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_bEchoRefusals = bEchoRefusals;
+  m_strPath = strPath;
+  m_nRotateBytes = nRotateBytes;
   if (strPath.empty()) return TRUE;
-  m_pFile = fopen(strPath.c_str(), "w");
+  std::remove((strPath + ".1").c_str());
+  return StartFile(FALSE);
+}
+
+BOOL CMessageLog::StartFile(BOOL bContinued) {
+  m_pFile = fopen(m_strPath.c_str(), "w");
   if (m_pFile == NULL) return FALSE;
   time_t tNow = time(NULL);
   struct tm tmNow;
   localtime_r(&tNow, &tmNow);
   char szStarted[32];
   strftime(szStarted, sizeof(szStarted), "%Y-%m-%d %H:%M:%S", &tmNow);
-  fprintf(m_pFile,
-          "# vorn_server message log of the run started %s. UTF-8: names, chat and the "
-          "server's own texts are GBK and are written decoded; a control byte or a byte "
-          "that is not GBK text is written as \\xNN.\n",
-          szStarted);
+  std::string strWhen = bContinued ? std::string("continued ") + szStarted +
+                                         " (the lines before are in " + m_strPath + ".1)"
+                                   : std::string("of the run started ") + szStarted;
+  int n = fprintf(m_pFile,
+                  "# vorn_server message log %s. UTF-8: names, chat and the server's own texts "
+                  "are GBK and are written decoded; a control byte or a byte that is not GBK "
+                  "text is written as \\xNN.\n",
+                  strWhen.c_str());
+  m_nWritten = n > 0 ? n : 0;
   fflush(m_pFile);
   return TRUE;
 }
@@ -165,12 +177,21 @@ void CMessageLog::WriteLine(const char* pszText, BOOL bEcho) {
   snprintf(szStamp, sizeof(szStamp), "%02d:%02d:%02d.%03ld", tmNow.tm_hour, tmNow.tm_min,
            tmNow.tm_sec, ts.tv_nsec / 1000000);
   if (m_pFile == NULL && !bEcho) return;
-  std::string strText = GbkToUtf8(pszText);
+  std::string strLine = std::string(szStamp) + ' ' + GbkToUtf8(pszText) + '\n';
+  if (m_pFile && m_nWritten + (long)strLine.size() > m_nRotateBytes) {
+    // The full file becomes FILE.1 and the log goes on in a new one.
+    fclose(m_pFile);
+    m_pFile = NULL;
+    if (rename(m_strPath.c_str(), (m_strPath + ".1").c_str()) != 0 || !StartFile(TRUE))
+      fprintf(stderr, "vorn_server: the message log %s could not be renewed: %s\n",
+              m_strPath.c_str(), strerror(errno));
+  }
   if (m_pFile) {
-    fprintf(m_pFile, "%s %s\n", szStamp, strText.c_str());
+    if (fwrite(strLine.data(), 1, strLine.size(), m_pFile) == strLine.size())
+      m_nWritten += (long)strLine.size();
     fflush(m_pFile);
   }
-  if (bEcho) fprintf(stderr, "vorn_server: %s\n", strText.c_str());
+  if (bEcho) fprintf(stderr, "vorn_server: %s", strLine.c_str() + strlen(szStamp) + 1);
 }
 
 std::string CMessageLog::DecodeFields(DWORD dwId, BOOL bReply, const BYTE* p, int n) {

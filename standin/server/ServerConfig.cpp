@@ -35,6 +35,7 @@ BOOL ParseServerArgs(int argc, char** argv, ServerConfig& config, std::string& s
       {"--deal-ms", 0, 120000, &config.nDealMs},
       {"--trick-ms", 0, 60000, &config.nTrickPauseMs},
       {"--call-share", 0, 100, &config.nCallSharePercent},
+      {"--per-address", 1, 64, &config.nMaxPerAddress},
   };
   for (int i = 1; i < argc; ++i) {
     const char* pszName = argv[i];

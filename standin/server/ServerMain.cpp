@@ -1,10 +1,11 @@
 // vorn_server: the stand-in game server on 127.0.0.1 for running and testing the client.
 //   vorn_server --port N --humans N --seed N --clock S --log FILE [--keys FILE]
 //               [--bot-ms N] [--deal-ms N] [--trick-ms N] [--call-share PERCENT]
-//               [--port-file FILE]
+//               [--port-file FILE] [--per-address N]
 // Without --keys the key file standin-keys.ini next to the program is read. The paces default
 // to a person's: a bot thinks 800 ms, the deal takes 22 s and bots call after 40 % of it, a
-// finished trick stays 2 s; tests set them short.
+// finished trick stays 2 s; tests set them short. --per-address caps the connections from one
+// address (48 of the 64).
 #include "standin/server/GameServer.h"
 
 #include "net/DailyLog.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "vorn_server: %s\n", strError.c_str());
     fprintf(stderr, "usage: vorn_server --port N --humans N --seed N --clock S --log FILE "
                     "[--keys FILE] [--bot-ms N] [--deal-ms N] [--trick-ms N] [--call-share PERCENT] "
-                    "[--port-file FILE]\n");
+                    "[--port-file FILE] [--per-address N]\n");
     return 2;
   }
   if (config.strKeyFile.empty()) config.strKeyFile = ProgramFolder() + "/standin-keys.ini";

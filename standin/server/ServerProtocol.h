@@ -9,7 +9,7 @@
 
 #include "framework/ConnectionTimeouts.h"
 #include "framework/FrameworkRequestBodies.h"
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "framework/SeatTable.h"
 
 // Game requests.

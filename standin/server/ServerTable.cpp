@@ -45,15 +45,18 @@ const CServerTable::RequestEntry CServerTable::s_aRequests[] = {
     {REQ_CONNECTIONS, &CServerTable::OnConnections},
 };
 
-CServerTable::CServerTable(const ServerConfig& config, ITableOutput* pOutput, CMessageLog* pLog)
+CServerTable::CServerTable(const ServerConfig& config, ITableOutput* pOutput, CMessageLog* pLog,
+                           CVornLogic* pRules)
     : m_config(config), m_pOutput(pOutput), m_pLog(pLog), m_random(config.dwSeed),
       m_paceRandom(config.dwSeed ^ 0x5EED1234u), m_clock(config.nRulesClockScale),
       m_nTableNo(-1), m_ePhase(PHASE_WAITING), m_dwNow(GetTickCount()), m_dwCallDeadline(0),
       m_dwTurnDeadline(0), m_dwTurnStart(0), m_dwBotDue(0), m_dwRoundStart(0),
       m_adwCallDue(), m_nRoundsFinished(0), m_nNextBotId(0) {
-  m_pLogic.reset(new CVornLogic(1, 0, 1, TABLE_CHAIRS, CALCULATOR_OPTIONS, 0, 3, 216, 4, 54, 0,
-                                59, 14, 17, kTractors, config.nClockSeconds, 4, 2, 400, 0, 100,
-                                5, 30, 80, 160, 2, 13));
+  if (pRules == NULL)
+    pRules = new CVornLogic(1, 0, 1, TABLE_CHAIRS, CALCULATOR_OPTIONS, 0, 3, 216, 4, 54, 0, 59, 14,
+                            17, kTractors, config.nClockSeconds, 4, 2, 400, 0, 100, 5, 30, 80,
+                            160, 2, 13);
+  m_pLogic.reset(pRules);
   m_pLogic->SetRandom(&m_random);
   m_pLogic->SetClock(&m_clock);
   m_pLogic->SetupTeams();

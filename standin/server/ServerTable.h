@@ -60,7 +60,10 @@ enum TablePhase { PHASE_WAITING, PHASE_CALLING, PHASE_PLAYING };
 
 class CServerTable {
 public:
-  CServerTable(const ServerConfig& config, ITableOutput* pOutput, CMessageLog* pLog);
+  // pRules: the rules object the table plays by, owned by the table from here on; NULL: the
+  // game's own, built from the config.
+  CServerTable(const ServerConfig& config, ITableOutput* pOutput, CMessageLog* pLog,
+               CVornLogic* pRules = NULL);
   ~CServerTable();
 
   // A request of a client (head word 1 and the payload); the reply is always filled.
@@ -172,6 +175,9 @@ private:
   // Plays for a chair; 1 played, 0 refused, -1 a failed throw with the forced play in pForced.
   int PlayFor(int nChair, const int* pIds, int nCount, int* pForced);
   void AutoPlay(int nChair);
+  // A play of the chair that the rules take, searched for when the automatic play is refused
+  // (ServerTableFallback.cpp); FALSE when none is found.
+  BOOL FindLegalPlay(int nChair, int* pIds, int* pCount);
   void FinishRound(int nLastChair);
   void SendWatchedHand(int nChair);
   // The next turn's clocks; after a finished trick a bot leads only when the trick was shown

@@ -158,12 +158,15 @@ void CServerTable::AutoPlay(int nChair) {
   int k = 0;
   for (int i = 0; i < PLAY_BUFFER && k < MAX_PLAY_CARDS; ++i)
     if (rec.anCards[i] >= 0) anIds[k++] = rec.anCards[i];
-  if (nCount != k || PlayFor(nChair, anIds, k, anForced) != 1) {
-    // Cannot happen with a sound rules object; stop the table's clock rather than loop.
-    if (m_pLog) m_pLog->Line("automatic play of chair %d refused by the rules", nChair);
-    m_dwTurnDeadline = m_dwNow + 0x40000000u;
-    m_dwBotDue = m_dwTurnDeadline;
-  }
+  if (nCount == k && PlayFor(nChair, anIds, k, anForced) == 1) return;
+  // The rules refused their own choice: play a legal one instead, so the round goes on.
+  if (m_pLog)
+    m_pLog->Line("automatic play of chair %d refused by the rules; playing a legal one", nChair);
+  if (FindLegalPlay(nChair, anIds, &k) && PlayFor(nChair, anIds, k, anForced) == 1) return;
+  // No play at all passes the rules: stop the table's clock rather than loop.
+  if (m_pLog) m_pLog->Line("no play of chair %d passes the rules; the table stops", nChair);
+  m_dwTurnDeadline = m_dwNow + 0x40000000u;
+  m_dwBotDue = m_dwTurnDeadline;
 }
 
 int CServerTable::PlayFor(int nChair, const int* pIds, int nCount, int* pForced) {

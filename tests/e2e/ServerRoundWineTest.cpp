@@ -5,7 +5,7 @@
 // record is checked on the way.
 #include "net/PacketSocket.h"
 
-#include "framework/SeatRecords.h"
+#include "net/SeatRecords.h"
 #include "net/DailyLog.h"
 #include "net/PacketCodec.h"
 #include "rules/CallMainRecord.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -84,13 +85,17 @@ TEST(NotifyTexts, ResultLinkSplitsAtTheFirstBar) {
 
 TEST(NotifyScores, EntriesAreCountedWithinThePayload) {
   std::vector<BYTE> v(20 + 2 * 52, 0);
-  PutInt(v, 0, 3);  // names three, carries two
+  PutInt(v, 0, 3);  // names three, carries two: dropped
   PutInt(v, 20, 3001);
   PutInt(v, 28, 150);
   PutInt(v, 32, 9000);
   PutInt(v, 36, 4);
   memset(&v[40], 'T', 32);  // a title without a NUL
+  EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 0);
+  PutInt(v, 0, 2);
   EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 2);
+  PutInt(v, 0, 1);  // one of the two carried
+  EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 1);
   NotifyScoreEntry e;
   ReadScoreEntry(v.data(), 0, &e);
   EXPECT_EQ(e.nUserId, 3001);
@@ -101,6 +106,32 @@ TEST(NotifyScores, EntriesAreCountedWithinThePayload) {
   PutInt(v, 0, -1);
   EXPECT_EQ(CountScoreEntries(v.data(), (int)v.size()), 0);
   EXPECT_EQ(CountScoreEntries(v.data(), 3), 0);
+}
+
+// Only the kinds of a transfer (1 taken out, 2 stored) and 0 (nothing moved) at one of the
+// eight chairs are read; anything else drops the notification.
+TEST(NotifySafeBox, KindsAndChairsOutOfRangeAreRefused) {
+  struct Case {
+    int nChair, nKind;
+    bool bRead;
+  } cases[] = {
+      {0, SAFEBOX_KIND_NONE, true},  {3, SAFEBOX_KIND_TAKEN, true}, {7, SAFEBOX_KIND_STORED, true},
+      {2, 3, false},                 {2, -1, false},                {2, INT_MAX, false},
+      {8, SAFEBOX_KIND_TAKEN, false}, {-1, SAFEBOX_KIND_STORED, false},
+      {1000, SAFEBOX_KIND_TAKEN, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<BYTE> v(24, 0);
+    PutInt(v, 4, c.nChair);
+    PutInt(v, 8, c.nKind);
+    int nChair = -5, nKind = -5;
+    EXPECT_EQ(c.bRead, !!ReadSafeBoxTransfer(v.data(), 24, &nChair, &nKind))
+        << c.nChair << " " << c.nKind;
+    if (c.bRead) {
+      EXPECT_EQ(c.nChair, nChair);
+      EXPECT_EQ(c.nKind, nKind);
+    }
+  }
 }
 
 TEST(NotifySafeBox, KindAndChairNeedTheirFields) {

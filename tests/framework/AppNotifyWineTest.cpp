@@ -220,6 +220,11 @@ TEST_F(AppNotify, ScoresReachTheRecordsOfKnownPlayers) {
   Dispatch(NOTIFY_SCORES_CHANGED, v);
   EXPECT_EQ(p->nLevel, 8);
   EXPECT_EQ(std::string(p->szLevelTitle), "将军");
+  // A notice that names more entries than it carries changes no record.
+  PutInt(v, 0, 3);
+  PutInt(v, 28, 1);
+  Dispatch(NOTIFY_SCORES_CHANGED, v);
+  EXPECT_EQ(p->nScore, 1200);
 }
 
 TEST_F(AppNotify, TheServersEndOfTheTableStopsAutoCloseAndDisconnects) {
@@ -301,6 +306,12 @@ TEST(AppNotifyPanes, ThePlayerPaneHearsOfLookersOnSeatsAndSilver) {
   PutInt(box, 4, 1);
   handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
   PutInt(box, 8, 2);
+  handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
+  // Neither another kind nor a chair beyond the eight reaches the pane.
+  PutInt(box, 8, 3);
+  handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
+  PutInt(box, 4, 1000);
+  PutInt(box, 8, 1);
   handler.Dispatch(NOTIFY_SAFEBOX_TRANSFER, box.data(), 24);
   EXPECT_EQ(pFrame->m_players.m_calls,
             (std::vector<std::string>{"left:4001", "add:2", "safebox"}));

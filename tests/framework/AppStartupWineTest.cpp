@@ -5,7 +5,9 @@
 #include "AppWineFixture.h"
 
 #include "afx/AfxSocket.h"
+#include "controls/RichEditLoader.h"
 #include "framework/GameCommThread.h"
+#include "framework/LobbyCommandLine.h"
 #include "net/DailyLog.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,21 @@ TEST(AppStartupCommandLine, TooFewFieldsAskForTheLobbyAndEndStartUpFirst) {
   EXPECT_FALSE(theApp.InitInstance());
   EXPECT_EQ(Closer::Text(), "该程序必须从游戏大厅中启动,是否启动游戏大厅？");
   EXPECT_EQ(CGameApp::GetCommThread(), nullptr);  // start-up ended before the comm thread
+  theApp.ExitInstance();
+}
+
+// Run on its own with a lobby's fields on the command line (see the test list): start-up goes
+// through every step up to the connect, which finds nothing on port 1, and from then on the
+// rich-edit 2.0 library is held for the whole process.
+TEST(AppStartupFromTheLobby, HoldsTheRichEdit20LibraryAfterStartUp) {
+  LobbyCommandLine line;
+  ASSERT_TRUE(ParseLobbyCommandLine(GetCommandLineA(), 31385, &line))
+      << "run with the lobby's fields";
+  ASSERT_EQ(line.nServerPort, 1);
+  ASSERT_EQ(g_richEditLoader.m_hModule, (HMODULE)NULL);
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_NE(g_richEditLoader.m_hModule, (HMODULE)NULL);
+  EXPECT_EQ(g_richEditLoader.m_hModule, GetModuleHandleA("RICHED20.DLL"));
   theApp.ExitInstance();
 }
 

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <climits>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -217,7 +218,7 @@ TEST(FrameworkRequestReplies, ReplyWordsOnlyInsideThePayload) {
     int nWord;
   } cases[] = {
       {8, 0, TRUE, 11}, {8, 1, TRUE, 22}, {7, 1, FALSE, -5}, {8, 2, FALSE, -5},
-      {8, -1, FALSE, -5}, {8, INT32_MIN, FALSE, -5}, {8, INT32_MAX, FALSE, -5},
+      {8, -1, FALSE, -5}, {8, INT_MIN, FALSE, -5}, {8, INT_MAX, FALSE, -5},
       {8, 0x40000000, FALSE, -5}, {-4, 0, FALSE, -5},
   };
   for (const Case& c : cases) {
@@ -242,10 +243,10 @@ TEST(FrameworkRequestReplies, DepositTexts) {
       {60092, {500, 200}, 300,
        "很抱歉，由于您在初次进入游戏房间时获赠了银两,系统只允许你转出300两。(至少保留200两)"},
       {60092, {500}, 1000, "操作失败！"},  // the second word is missing
-      // Hostile words: the difference is taken in 64 bits and kept within an int.
-      {60092, {INT32_MAX, -1}, INT32_MAX,
+      // Differences that no int holds are kept at the end of the range.
+      {60092, {INT_MAX, -1}, INT_MAX,
        "很抱歉，由于您在初次进入游戏房间时获赠了银两,系统只允许你转出2147483647两。(至少保留-1两)"},
-      {60092, {INT32_MIN, 1}, INT32_MIN,
+      {60092, {INT_MIN, 1}, INT_MIN,
        "很抱歉，由于您在初次进入游戏房间时获赠了银两,系统只允许你转出-2147483648两。(至少保留1两)"},
       {211421, {}, 1000, "已经准备的游戏不能划帐。"},
       {211422, {}, 1000, "正在玩的游戏不能划帐。"},
@@ -277,10 +278,8 @@ TEST(FrameworkRequestReplies, WithdrawTexts) {
       {60086, {4000, 5000}, "系统限定每日划入【新手房】不能超过5000两，\r\n今天您最多还可以划入1000两。"},
       {60086, {4999, 5000}, "系统限定每日划入【新手房】不能超过5000两，\r\n今天您最多还可以划入1两。"},
       {60086, {5000, 5000}, "系统限定每日划入【新手房】不能超过5000两，\r\n今天您已经超限，到明天才能划银。"},
-      {60086, {INT32_MIN, INT32_MAX},
-       "系统限定每日划入【新手房】不能超过2147483647两，\r\n今天您最多还可以划入2147483647两。"},
-      {60086, {1, INT32_MIN},
-       "系统限定每日划入【新手房】不能超过-2147483648两，\r\n今天您已经超限，到明天才能划银。"},
+      {60086, {INT_MIN, INT_MAX}, "系统限定每日划入【新手房】不能超过2147483647两，\r\n今天您最多还可以划入2147483647两。"},
+      {60086, {1, INT_MIN}, "系统限定每日划入【新手房】不能超过-2147483648两，\r\n今天您已经超限，到明天才能划银。"},
       {211421, {}, "已经准备的游戏不能划帐。"},
       {211422, {}, "正在玩的游戏不能划帐。"},
       {211425, {90000}, "高于房间最高银子限制【90000两】。"},

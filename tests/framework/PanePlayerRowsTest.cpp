@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -111,6 +111,32 @@ TEST(PlayerRows, AResultWithoutATitleKeepsTheRoomsTitleOfTheNewLevel) {
   }
 }
 
+// Score and silver after a round are the sums before and change, kept within the int range
+// whatever the server sends.
+TEST(PlayerRows, RoundResultSumsStayWithinTheIntRange) {
+  struct {
+    int nBefore, nChange, nAfter;
+  } cases[] = {
+      {100, -20, 80},
+      {INT_MAX, 1, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN, -1, INT_MIN},
+      {INT_MIN, INT_MAX, -1},
+  };
+  for (const auto& c : cases) {
+    GameResultRecord result;
+    memset(&result, 0, sizeof(result));
+    result.anScoreBefore[1] = c.nBefore;
+    result.anScoreChange[1] = c.nChange;
+    result.anSilverBefore[1] = c.nChange;
+    result.anSilverChange[1] = c.nBefore;
+    SeatRecord seat = Record(3, 1, "x");
+    ApplyResultToSeat(seat, result, 1, "");
+    EXPECT_EQ(c.nAfter, seat.nScore) << c.nBefore << " " << c.nChange;
+    EXPECT_EQ(c.nAfter, seat.nSilver) << c.nBefore << " " << c.nChange;
+  }
+}
+
 TEST(PlayerRows, RoundResultUpdatesLevelTitleScoreAndSilver) {
   GameResultRecord result;
   memset(&result, 0, sizeof(result));
@@ -132,18 +158,6 @@ TEST(PlayerRows, RoundResultUpdatesLevelTitleScoreAndSilver) {
   memset(result.aszTitle[1], 'T', sizeof(result.aszTitle[1]));
   ApplyResultToSeat(seat, result, 1, "士兵");
   EXPECT_EQ(15u, strlen(seat.szLevelTitle));
-  // Hostile amounts: the sums are taken in 64 bits and kept within an int.
-  struct { int nBefore, nChange, nAfter; } sums[] = {
-      {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, -1, INT32_MIN}, {-2013265920, -855638016, INT32_MIN},
-      {INT32_MAX, INT32_MIN, -1},
-  };
-  for (auto c : sums) {
-    result.anScoreBefore[1] = result.anSilverBefore[1] = c.nBefore;
-    result.anScoreChange[1] = result.anSilverChange[1] = c.nChange;
-    ApplyResultToSeat(seat, result, 1, "士兵");
-    EXPECT_EQ(c.nAfter, seat.nScore) << c.nBefore << " " << c.nChange;
-    EXPECT_EQ(c.nAfter, seat.nSilver) << c.nBefore << " " << c.nChange;
-  }
 
   struct { int nChairs, nCount; } counts[] = {{4, 4}, {0, 0}, {-3, 0}, {12, 8}};
   for (auto c : counts) {

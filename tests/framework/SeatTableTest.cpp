@@ -197,11 +197,144 @@ TEST(SeatTable, EnterSeatListKeepsTheOwnSeatAndFindsTrailingGameData) {
   v = EnterReply(recs, 100);
   EXPECT_EQ(100, seats.OnEnterSeatList(v.data(), (int)v.size(), 10, &pGame));
   EXPECT_EQ(v.data() + v.size() - 100, pGame);
-  // A count larger than the payload reads only the records that are there.
+  // A count larger than the payload: the records and the bytes after them are not known.
   int32_t nHuge = 1 << 30;
   memcpy(v.data() + 8, &nHuge, 4);
-  EXPECT_EQ(100, seats.OnEnterSeatList(v.data(), (int)v.size(), 10, &pGame));
+  EXPECT_EQ(0, seats.OnEnterSeatList(v.data(), (int)v.size(), 10, &pGame));
+  EXPECT_EQ(nullptr, pGame);
   EXPECT_EQ(0, seats.OnEnterSeatList(v.data(), 59, 10, &pGame));
+}
+
+// The seats before a server update that is dropped: the own seat 1 and two others.
+void FillKnownSeats(CSeatTable& seats) {
+  *seats.GetSeat(0) = MakeSeat(20, 0, "left");
+  *seats.GetSeat(1) = MakeSeat(10, 1, "me");
+  *seats.GetSeat(3) = MakeSeat(30, 3, "right");
+}
+
+void ExpectKnownSeats(CSeatTable& seats, const char* pszCase) {
+  EXPECT_EQ(20, seats.GetSeatUserId(0)) << pszCase;
+  EXPECT_EQ(10, seats.GetSeatUserId(1)) << pszCase;
+  EXPECT_EQ(0, seats.GetSeatUserId(2)) << pszCase;
+  EXPECT_EQ(30, seats.GetSeatUserId(3)) << pszCase;
+}
+
+// Records of players 41, 42, ... at chairs 0, 1, ...
+std::vector<LobbyPlayerRecord> Players(int n) {
+  std::vector<LobbyPlayerRecord> v;
+  for (int i = 0; i < n; ++i) v.push_back(MakePlayer(41 + i, i, "p"));
+  return v;
+}
+
+// An enter reply that names more records than it carries is dropped whole: no seat changes
+// and its tail is not taken for the running game's state.
+TEST(SeatTable, EnterSeatListNamingMoreRecordsThanItCarriesIsDropped) {
+  struct Case {
+    const char* pszName;
+    int nCount, nCarried, nExtra;
+    int nGameData;  // answered; -1: dropped, the seats unchanged
+  } cases[] = {
+      {"count as carried", 2, 2, 0, 0},
+      {"count as carried, state after", 2, 2, 100, 100},
+      {"nine records, eight stored", 9, 9, 0, 0},
+      {"one more than carried", 3, 2, 100, -1},
+      {"more than the tail could hold", 5, 4, 135, -1},
+      {"negative", -1, 2, 100, -1},
+  };
+  for (const Case& c : cases) {
+    CSeatTable seats;
+    FillKnownSeats(seats);
+    std::vector<BYTE> v = EnterReply(Players(c.nCarried), c.nExtra);
+    int32_t n = c.nCount;
+    memcpy(v.data() + 8, &n, 4);
+    const BYTE* pGame = nullptr;
+    int nGame = seats.OnEnterSeatList(v.data(), (int)v.size(), 10, &pGame);
+    if (c.nGameData < 0) {
+      EXPECT_EQ(0, nGame) << c.pszName;
+      EXPECT_EQ(nullptr, pGame) << c.pszName;
+      ExpectKnownSeats(seats, c.pszName);
+    } else {
+      EXPECT_EQ(c.nGameData, nGame) << c.pszName;
+      EXPECT_EQ(41, seats.GetSeatUserId(0)) << c.pszName;
+    }
+  }
+}
+
+// Random seating: table 7, the id list, then the records; dropped whole, the own seat
+// included, when it names more records than it carries.
+TEST(SeatTable, RandomSeatingNamingMoreRecordsThanItCarriesIsDropped) {
+  struct Case {
+    const char* pszName;
+    int nCount, nCarried;
+    bool bApplied;
+  } cases[] = {
+      {"all carried", 2, 2, true},
+      {"none", 0, 0, true},
+      {"nine carried, eight seated", 9, 9, true},
+      {"one more than carried", 3, 2, false},
+      {"huge", 1 << 30, 2, false},
+      {"negative", -2, 2, false},
+  };
+  for (const Case& c : cases) {
+    CSeatTable seats;
+    FillKnownSeats(seats);
+    seats.GetTableBlock().nTableNo = 3;
+    std::vector<BYTE> v(RANDOM_SEAT_RECORDS_OFFSET, 0);
+    int32_t header[] = {0, 7, c.nCount, 41, 10};
+    memcpy(v.data(), header, sizeof(header));
+    for (const LobbyPlayerRecord& r : Players(c.nCarried))
+      v.insert(v.end(), (const BYTE*)&r, (const BYTE*)&r + sizeof(r));
+    int nChair = 1, nTable = 3;
+    EXPECT_EQ(c.bApplied, !!seats.OnRandomSeated(v.data(), (int)v.size(), 10, &nChair, &nTable))
+        << c.pszName;
+    if (c.bApplied) {
+      EXPECT_EQ(7, nTable) << c.pszName;
+      EXPECT_EQ(c.nCount > 0 ? 41 : 0, seats.GetSeatUserId(0)) << c.pszName;
+    } else {
+      EXPECT_EQ(1, nChair) << c.pszName;
+      EXPECT_EQ(3, nTable) << c.pszName;
+      EXPECT_EQ(3, seats.GetTableBlock().nTableNo) << c.pszName;
+      ExpectKnownSeats(seats, c.pszName);
+    }
+  }
+}
+
+// A table move: table 4, the own chair, the records; dropped whole when it names more records
+// than it carries or an own chair that is not one of the eight.
+TEST(SeatTable, TableMoveWithABadCountOrOwnChairIsDropped) {
+  struct Case {
+    const char* pszName;
+    int nOwnChair, nCount, nCarried;
+    bool bApplied;
+  } cases[] = {
+      {"all carried", 2, 3, 3, true},
+      {"chair 7", 7, 1, 1, true},
+      {"one more than carried", 2, 4, 3, false},
+      {"negative count", 2, -1, 3, false},
+      {"own chair 8", 8, 3, 3, false},
+      {"own chair 1000", 1000, 3, 3, false},
+      {"own chair -1", -1, 3, 3, false},
+  };
+  for (const Case& c : cases) {
+    CSeatTable seats;
+    FillKnownSeats(seats);
+    std::vector<BYTE> m(MOVED_TABLE_RECORDS_OFFSET, 0);
+    int32_t mh[] = {0, 0, 4, c.nOwnChair, c.nCount};
+    memcpy(m.data(), mh, sizeof(mh));
+    for (const LobbyPlayerRecord& r : Players(c.nCarried))
+      m.insert(m.end(), (const BYTE*)&r, (const BYTE*)&r + sizeof(r));
+    int nChair = 1, nTable = 3;
+    EXPECT_EQ(c.bApplied, !!seats.OnMovedTable(m.data(), (int)m.size(), &nChair, &nTable))
+        << c.pszName;
+    if (c.bApplied) {
+      EXPECT_EQ(c.nOwnChair, nChair) << c.pszName;
+      EXPECT_EQ(4, nTable) << c.pszName;
+    } else {
+      EXPECT_EQ(1, nChair) << c.pszName;
+      EXPECT_EQ(3, nTable) << c.pszName;
+      ExpectKnownSeats(seats, c.pszName);
+    }
+  }
 }
 
 TEST(SeatTable, RandomSeatingAndTableMoveReplaceAllSeats) {

@@ -26,6 +26,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
+// GCC reports a write past the end inside stb's zlib writer once it is inlined; it is not one.
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 

@@ -254,10 +254,13 @@ TEST(AppWatchdog, WarnsBeforeTheLimitAndLeavesAtIt) {
   };
   for (const auto& c : cases) {
     int nCount = 0;
-    for (size_t i = 0; i < c.verdicts.size(); ++i)
+    for (size_t i = 0; i < c.verdicts.size(); ++i) {
       EXPECT_EQ(CountAutoPlayStep(&nCount, c.nLimit, c.bLookOn), c.verdicts[i])
           << "limit " << c.nLimit << " play " << i + 1;
-    if (c.bLookOn || c.nLimit <= 0) EXPECT_EQ(nCount, 0);
+    }
+    if (c.bLookOn || c.nLimit <= 0) {
+      EXPECT_EQ(nCount, 0);
+    }
   }
 }
 

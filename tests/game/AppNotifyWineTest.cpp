@@ -74,3 +74,33 @@ TEST(AppNotify, ATakenOverChairWhileCallingChangesNothingAndUnknownIdsAreIgnored
   pApp->GetNotifyHandler()->Dispatch(NOTIFY_PLAYER_QUIT, chair.data(), 2);  // short
   EXPECT_EQ(pInfo->GetStatus(), 5);
 }
+
+// Values out of range drop the whole notification at the dispatcher: the call's end, a ready
+// during play and a game over for a chair off the table change nothing.
+TEST(AppNotify, NotificationsOutOfRangeChangeNothing) {
+  CVornApp* pApp = GetVornApp();
+  ASSERT_NE(pApp, nullptr);
+  CGameNotifyHandler* pHandler = pApp->GetNotifyHandler();
+  CGameInfo* pInfo = pApp->GetGameInfo();
+  pInfo->ReplaceState(GameStateRecord());
+  pInfo->SetStatus(0x100);
+  pInfo->SetBanker(1);
+  pInfo->SetTrumpSuit(2);
+  struct {
+    UINT nId;
+    std::vector<BYTE> payload;
+  } cases[] = {
+      {NOTIFY_CALL_ENDED, Words(32, {{0, 1000}, {4, 1}, {8, 60}, {12, 1}, {20, 2}})},
+      {NOTIFY_CALL_ENDED, Words(32, {{0, 3}, {4, 1}, {8, 60}, {12, 99}, {20, 2}})},
+      {NOTIFY_CALL_ENDED, Words(32, {{0, 3}, {4, 1}, {8, 9999}, {12, 1}, {20, 2}})},
+      {NOTIFY_PLAYER_READY, Words(32, {{0, 5005}, {12, 7}})},
+      {NOTIFY_TRUMP_CALLED, Words(32, {{4, 9}, {20, 1}})},
+  };
+  for (auto& c : cases) {
+    pHandler->Dispatch(c.nId, c.payload.data(), (int)c.payload.size());
+    EXPECT_EQ(pInfo->GetStatus(), 0x100) << c.nId;
+    EXPECT_EQ(pInfo->GetBanker(), 1) << c.nId;
+    EXPECT_EQ(pInfo->GetTrumpSuit(), 2) << c.nId;
+    EXPECT_EQ(pInfo->GetSavedBanker(), 1) << c.nId;
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -215,4 +216,27 @@ TEST(AppRequestBodies, RunningGameStateNeedsTheWholeRecord) {
   EXPECT_EQ(state.nStatus, 0x101);
   EXPECT_EQ(state.nLevel, 7);
   EXPECT_EQ(state.anChairLevel[7], 0);
+}
+
+// A game-state reply with a value out of range is dropped whole: the kept state stays.
+TEST(AppRequestBodies, RunningGameStateOutOfRangeIsDropped) {
+  struct {
+    const char* pszName;
+    int nOffset;
+    int32_t nValue;
+  } cases[] = {
+      {"hand count INT_MAX", 1196 + 4, INT_MAX},
+      {"points INT_MIN", 1180, INT_MIN},
+      {"banker 1000", 16, 1000},
+      {"trump suit 99", 36, 99},
+  };
+  for (const auto& c : cases) {
+    std::vector<BYTE> payload(sizeof(GameStateRecord), 0);
+    memcpy(&payload[c.nOffset], &c.nValue, 4);
+    GameStateRecord state;
+    memset(&state, 0x5A, sizeof(state));
+    EXPECT_FALSE(ReadGameStateReply(REPLY_SUCCESS, payload.data(), (int)payload.size(), &state))
+        << c.pszName;
+    EXPECT_EQ(state.nStatus, 0x5A5A5A5A) << c.pszName;
+  }
 }

@@ -377,7 +377,9 @@ public:
         ApplyPlayPhase(info);
         EXPECT_TRUE(info.IsPlaying());
         m_nActive = info.GetBanker();
-        if (m_nActive == kOwnChair) ASSERT_NO_FATAL_FAILURE(PlayOurTurn());
+        if (m_nActive == kOwnChair) {
+          ASSERT_NO_FATAL_FAILURE(PlayOurTurn());
+        }
         break;
       case NOTIFY_CARDS_PLAYED: {
         int nChair = WordAt(p, 4), nCount = WordAt(p, 80);
@@ -391,7 +393,9 @@ public:
         if (nChair == kOwnChair)
           for (int id : ids) m_hand.erase(id);
         m_nActive = WordAt(p, 8);
-        if (m_nActive == kOwnChair && !m_hand.empty()) ASSERT_NO_FATAL_FAILURE(PlayOurTurn());
+        if (m_nActive == kOwnChair && !m_hand.empty()) {
+          ASSERT_NO_FATAL_FAILURE(PlayOurTurn());
+        }
         break;
       }
       case NOTIFY_CONNECTIONS:

@@ -32,7 +32,7 @@ if(VORN_WIN64)
             $<TARGET_OBJECTS:vorn_res_gameapp>
             $<TARGET_OBJECTS:vorn_res_main>
     LIBS vorn_game_app)
-  target_include_directories(game_app_dialogs_wine_tests PRIVATE /usr/include/stb)
+  target_include_directories(game_app_dialogs_wine_tests SYSTEM PRIVATE /usr/include/stb)
   target_compile_definitions(game_app_dialogs_wine_tests PRIVATE
     VORN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # The skin library beside the program, as beside vorn.exe: the result board's button is

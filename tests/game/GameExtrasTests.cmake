@@ -2,9 +2,9 @@
 # operation pane and the screenshot saver under Wine.
 if(NOT VORN_WIN64)
   vorn_test(game_extras_tests TIMEOUT 60
-    SOURCES ExtrasSoundChoiceTest.cpp ExtrasScreenshotTest.cpp ExtrasOperateLayoutTest.cpp
+    SOURCES ExtrasScreenshotTest.cpp ExtrasOperateLayoutTest.cpp
     LIBS vorn_game_extras)
-  target_include_directories(game_extras_tests PRIVATE /usr/include/stb)
+  target_include_directories(game_extras_tests SYSTEM PRIVATE /usr/include/stb)
 endif()
 if(VORN_WIN64)
   add_library(game_extras_test_sounds OBJECT ExtrasSounds.rc)
@@ -22,7 +22,7 @@ if(VORN_WIN64 AND TARGET vorn_framework_panes)
   vorn_test(game_extras_operate_tests GUI TIMEOUT 120
     SOURCES ExtrasOperateWineTest.cpp $<TARGET_OBJECTS:vorn_res_extras>
     LIBS vorn_game_operate)
-  target_include_directories(game_extras_operate_tests PRIVATE /usr/include/stb)
+  target_include_directories(game_extras_operate_tests SYSTEM PRIVATE /usr/include/stb)
   target_compile_definitions(game_extras_operate_tests PRIVATE
     VORN_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_dependencies(game_extras_operate_tests tableskin)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -81,6 +82,26 @@ TEST(ScoreRing, RoundsShareTheEntriesOfAHundredRoundRing) {
   EXPECT_EQ(-6, state.anScoreTotal[1]);
   StoreRoundScores(state, result, 0);  // no round: nothing stored
   EXPECT_EQ(10, state.anScoreTotal[0]);
+}
+
+// The running total of a chair stays within the int range whatever changes arrive.
+TEST(ScoreRing, TotalsStayWithinTheIntRange) {
+  struct {
+    int nTotal, nChange, nAfter;
+  } cases[] = {
+      {10, -3, 7}, {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, INT_MIN}, {INT_MIN, INT_MAX, -1},
+  };
+  for (const auto& c : cases) {
+    GameStateRecord state;
+    memset(&state, 0, sizeof(state));
+    state.anScoreTotal[2] = c.nTotal;
+    GameResultRecord result;
+    memset(&result, 0, sizeof(result));
+    result.anScoreChange[2] = c.nChange;
+    StoreRoundScores(state, result, 4);
+    EXPECT_EQ(c.nAfter, state.anScoreTotal[2]) << c.nTotal << " " << c.nChange;
+    EXPECT_EQ(c.nChange, state.anScoreHistory[2][3]);
+  }
 }
 
 TEST(ScoreRing, EnteredSeriesListsTheFinishedRoundsNewestFirst) {

@@ -1,9 +1,9 @@
 // The player details dialog: the record's texts, the portrait fallback, closing by the link
 // and by Esc, and the refresh request to the lobby.
-#include "CaptionFit.h"
 #include "PanesWineApp.h"
 #include "game/UserInfoDlg.h"
 #include "res/dialogs/GamePanesResource.h"
+#include "CaptionFit.h"
 
 #include <gtest/gtest.h>
 

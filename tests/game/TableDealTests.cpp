@@ -71,7 +71,7 @@ TEST(TableDeal, TheOwnHandIsSortedAsItArrivesAndALevelCardEnablesItsCall) {
   f.layout.StartRoundLayout();
   for (int i = 0; i < 8; i++) f.layout.DealStep();  // two cards to position 3
   EXPECT_EQ(SOUND_DEAL, f.host.m_aSounds[0].nId);
-  EXPECT_EQ(SOUND_DEAL_CALLABLE, f.host.m_aSounds[1].nId);
+  EXPECT_EQ(SOUND_CALL_POSSIBLE, f.host.m_aSounds[1].nId);
   EXPECT_TRUE(f.host.m_abCallEnabled[2]);
   // Sorted: the level card first.
   EXPECT_EQ(Card(2, 13), f.layout.m_aHand[3][0].nCard);
@@ -195,7 +195,7 @@ TEST(TableFlights, FlightPathStepsFromThePlayedCardToThePaneSlot) {
     EXPECT_EQ(fly.arcPath[r.nSteps - 1].left, f.host.m_aFlyCards.back().left);
     EXPECT_EQ((DWORD)(15 * r.nSteps), f.host.m_nSlept);
     EXPECT_EQ(std::vector<int>{nCard}, f.host.m_anPane);
-    EXPECT_EQ(SOUND_FLY, f.host.m_aSounds[0].nId);
+    EXPECT_EQ(SOUND_POINT_FLY, f.host.m_aSounds[0].nId);
   }
   // Intermediate points are truncated toward zero: from x 104 to 1010 in 29 steps of 31.24.
   TrickFixture f;

@@ -125,7 +125,7 @@ TEST(TableSelection, AnotherSeatsTimeOutArmsTheAutoStepTimerDuringCardPlayOnly) 
 TEST(TableSelection, PlaySoundOfFourOfAKind) {
   int an[LAYOUT_SLOTS];
   MakeList(an, {Card(0, 7), Card(0, 7, 1), Card(0, 7, 2), Card(0, 7, 3)});
-  EXPECT_EQ(SOUND_FOUR, GetPlaySoundId(an, 3, 2));
+  EXPECT_EQ(SOUND_FOUR_OF_A_KIND, GetPlaySoundId(an, 3, 2));
   MakeList(an, {Card(0, 7), Card(0, 7, 1)});
   EXPECT_EQ(SOUND_PLAY, GetPlaySoundId(an, 3, 2));
   TableFixture f;

@@ -1,8 +1,10 @@
 // The table view under Wine: a dealt table painted with the card faces and the skin (saved as
-// an artifact), masked card drawing, clicks on the own hand and the notification payloads.
+// an artifact), masked card drawing, clicks on the own hand and the notification payloads; the
+// card pictures kept ready to draw against the masked copy, a later skin and GDI leaks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,12 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
+// GCC reports a write past the end inside stb's zlib writer once it is inlined; it is not one.
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "framework/FrameworkDrawing.h"
 #include "framework/GameApp.h"
 #include "framework/GameSkinLibrary.h"
 #include "game/GameHost.h"
@@ -21,6 +26,8 @@
 #include "game/TablePanes.h"
 #include "game/TableView.h"
 #include "rules/Cards.h"
+#include <winternl.h>
+
 #include "MessagePump.h"
 #include "WindowPixels.h"
 
@@ -166,6 +173,14 @@ class TableWine : public ::testing::Test {
                                   WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, NULL, NULL,
                                   ::GetModuleHandle(NULL), NULL);
     ASSERT_TRUE(m_hParent != NULL);
+    CreateView();
+  }
+  void TearDown() override {
+    ::DestroyWindow(m_hParent);  // the view deletes itself with its window
+    theApp.m_pView = nullptr;
+    Pump(20);
+  }
+  void CreateView() {
     m_pView = new CTableView;
     theApp.m_pView = m_pView;
     ASSERT_TRUE(m_pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight),
@@ -175,9 +190,9 @@ class TableWine : public ::testing::Test {
     m_pView->LayOut();
     Pump(50);
   }
-  void TearDown() override {
-    ::DestroyWindow(m_hParent);  // the view deletes itself with its window
-    theApp.m_pView = nullptr;
+  void DestroyView() {
+    m_pView->DestroyWindow();  // the view deletes itself with its window
+    m_pView = theApp.m_pView = nullptr;
     Pump(20);
   }
   CCardLayout& Layout() { return m_pView->GetLayout(); }
@@ -679,6 +694,237 @@ TEST_F(TableWine, ThePlayButtonShowsItsFaceAndCountAlsoWhileDisabled) {
   }
   EXPECT_TRUE(faces[0] != faces[1]);  // "shao" with 2 is not "duo" with 1
   EXPECT_TRUE(faces[0] != faces[2]);
+}
+
+// ---- the card pictures kept ready to draw ----------------------------------------------------
+
+// A memory DC holding a bitmap: colour (of the screen's format) or monochrome.
+struct MemoryPicture {
+  MemoryPicture(int w, int h, BOOL bMonochrome) : w(w), h(h) {
+    HDC hdcScreen = ::GetDC(NULL);
+    hdc = ::CreateCompatibleDC(hdcScreen);
+    hBitmap = bMonochrome ? ::CreateBitmap(w, h, 1, 1, NULL)
+                          : ::CreateCompatibleBitmap(hdcScreen, w, h);
+    ::ReleaseDC(NULL, hdcScreen);
+    hOld = ::SelectObject(hdc, hBitmap);
+  }
+  ~MemoryPicture() {
+    ::SelectObject(hdc, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hdc);
+  }
+  // The bitmap leaves the DC, so that it can be selected elsewhere.
+  HBITMAP Release() {
+    ::SelectObject(hdc, hOld);
+    return hBitmap;
+  }
+  // The pixels as 0xRRGGBB, top row first (the bitmap leaves the DC for the read).
+  std::vector<DWORD> Pixels() {
+    std::vector<DWORD> px((size_t)w * h);
+    BITMAPINFO bi;
+    memset(&bi, 0, sizeof(bi));
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    ::SelectObject(hdc, hOld);
+    ::GetDIBits(hdc, hBitmap, 0, h, px.data(), &bi, DIB_RGB_COLORS);
+    ::SelectObject(hdc, hBitmap);
+    for (DWORD& p : px) p &= 0xFFFFFF;
+    return px;
+  }
+  void Fill(COLORREF (*pfnColour)(int x, int y)) {
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) ::SetPixel(hdc, x, y, pfnColour(x, y));
+  }
+  int w, h;
+  HDC hdc;
+  HBITMAP hBitmap;
+  HGDIOBJ hOld;
+};
+
+COLORREF TargetColour(int x, int y) { return RGB(x * 2, y * 2, 255 - x - y); }
+
+// A card drawn from the kept pictures has exactly the pixels of the masked copy of its
+// picture (the framework's transparent copies, picture and mask selected for the one card),
+// over a target of every colour, also where the picture or its mask is smaller than the card,
+// where the card leaves the target and where a picture has no mask but its key colour.
+TEST_F(TableWine, CardsFromTheKeptPicturesHaveThePixelsOfTheMaskedCopy) {
+  struct Case {
+    const char* pszWhat;
+    int nPictureW, nPictureH;
+    int nMaskW, nMaskH;  // 0: no mask, the key colour is left out
+    int w, h;            // the card drawn
+    int x, y;            // where, on a 120 x 120 target
+  } aCases[] = {
+      {"a face", 71, 96, 71, 96, 71, 96, 20, 10},
+      {"a small back lying", 68, 50, 68, 50, 68, 50, 30, 40},
+      {"a small back standing", 50, 68, 50, 68, 50, 68, 5, 5},
+      {"a picture smaller than the card", 60, 80, 71, 96, 71, 96, 20, 10},
+      {"a mask smaller than the card", 71, 96, 60, 80, 71, 96, 20, 10},
+      {"a card partly off the target", 71, 96, 71, 96, 71, 96, 80, -30},
+      {"a picture without a mask", 71, 96, 0, 0, 71, 96, 20, 10},
+  };
+  const COLORREF crKey = CARD_MASK_KEY;
+  for (const Case& c : aCases) {
+    SCOPED_TRACE(c.pszWhat);
+    MemoryPicture picture(c.nPictureW, c.nPictureH, FALSE);
+    picture.Fill([](int x, int y) -> COLORREF {
+      // stripes of the key colour, black and white among other colours
+      if (x % 9 == 0) return CARD_MASK_KEY;
+      if (y % 11 == 0) return RGB(0, 0, 0);
+      if ((x + y) % 13 == 0) return RGB(255, 255, 255);
+      return RGB(x * 3, 255 - y * 2, (x * y) & 0xFF);
+    });
+    std::unique_ptr<MemoryPicture> pMask;
+    if (c.nMaskW > 0) {
+      pMask.reset(new MemoryPicture(c.nMaskW, c.nMaskH, TRUE));
+      pMask->Fill([](int x, int y) -> COLORREF {
+        return (x < 4 && y < 4) || (x * 7 + y * 3) % 5 == 0 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+      });
+    }
+    MemoryPicture expected(120, 120, FALSE);
+    expected.Fill(TargetColour);
+    if (pMask)
+      TransparentBltMask(expected.hdc, c.x, c.y, c.w, c.h, picture.hdc, pMask->hdc, 0, 0);
+    else
+      TransparentBltDC(expected.hdc, c.x, c.y, c.w, c.h, picture.hdc, 0, 0, crKey);
+    std::vector<DWORD> want = expected.Pixels();
+    HBITMAP hPicture = picture.Release();
+    HBITMAP hMask = pMask ? pMask->Release() : NULL;
+    CMaskedPictures pictures(8, SHEET_CARD_W, SHEET_CARD_H);
+    for (int nDraw = 0; nDraw < 2; nDraw++) {  // copied into the sheets first, then from them
+      SCOPED_TRACE(nDraw);
+      MemoryPicture drawn(120, 120, FALSE);
+      drawn.Fill(TargetColour);
+      pictures.Draw(drawn.hdc, c.x, c.y, c.w, c.h, 7, hPicture, hMask, crKey);
+      EXPECT_TRUE(want == drawn.Pixels());
+    }
+  }
+}
+
+// The inner part (clear of the rounded corners) of a 68 x 50 card at (x, y) of a capture.
+std::vector<DWORD> LyingBackInside(const std::vector<DWORD>& px, int x, int y) {
+  RECT rc = {x + 6, y + 6, x + SIDE_BACK_LONG - 6, y + SIDE_BACK_SHORT - 6};
+  return Crop(px, rc);
+}
+
+// A copy of the default skin in a folder of its own whose left seat's small back is the
+// right seat's picture; the default skin is applied again when it goes.
+struct SwappedBackSkin {
+  SwappedBackSkin() {
+    char szTemp[MAX_PATH];
+    ::GetTempPathA(sizeof(szTemp), szTemp);
+    strFolder = std::string(szTemp) + "vorn_table_swapped_skin\\";
+    ::CreateDirectoryA(strFolder.c_str(), NULL);
+    std::string strSource = WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/");
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = ::FindFirstFileA((strSource + "*").c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE) return;
+    do {
+      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+      ::CopyFileA((strSource + fd.cFileName).c_str(), (strFolder + fd.cFileName).c_str(), FALSE);
+      asFiles.push_back(fd.cFileName);
+    } while (::FindNextFileA(hFind, &fd));
+    ::FindClose(hFind);
+    // Later keys of a section do not override the first: the line itself is changed.
+    std::string strIni = strFolder + "skin.ini";
+    FILE* pFile = fopen(strIni.c_str(), "rb");
+    if (pFile == NULL) return;
+    std::string strText;
+    char ab[4096];
+    size_t n;
+    while ((n = fread(ab, 1, sizeof(ab), pFile)) > 0) strText.append(ab, n);
+    fclose(pFile);
+    const std::string strOld = "CardBack_Small0=CardBack_Small0.bmp";
+    size_t nAt = strText.find(strOld);
+    if (nAt == std::string::npos) return;
+    strText.replace(nAt, strOld.size(), "CardBack_Small0=CardBack_Small2.bmp");
+    pFile = fopen(strIni.c_str(), "wb");
+    if (pFile == NULL) return;
+    bWritten = fwrite(strText.data(), 1, strText.size(), pFile) == strText.size();
+    fclose(pFile);
+  }
+  ~SwappedBackSkin() {
+    std::string strDefault = WinPath(std::string(VORN_TEST_SOURCE_DIR) + "/skins/skin1/skin.ini");
+    CSkinLibrary::Apply(strDefault.c_str());
+    for (const std::string& strFile : asFiles) ::DeleteFileA((strFolder + strFile).c_str());
+    ::RemoveDirectoryA(strFolder.c_str());
+  }
+  std::string strFolder;
+  std::vector<std::string> asFiles;
+  BOOL bWritten = FALSE;
+};
+
+// The table keeps its pictures ready once drawn; a skin applied after that is what the next
+// paint shows.
+TEST_F(TableWine, ASkinAppliedAfterThePaintShowsItsBacks) {
+  Deal();
+  m_pView->Redraw();
+  RECT left = Layout().GetHandRect(0), right = Layout().GetHandRect(2);
+  const CardSlot& sLeft = Layout().m_aHand[0][Layout().GetLastCardSlot(0)];
+  const CardSlot& sRight = Layout().m_aHand[2][Layout().GetLastCardSlot(2)];  // drawn last: on top
+  std::vector<DWORD> px = Capture();
+  EXPECT_FALSE(LyingBackInside(px, left.left + sLeft.x, left.top + sLeft.y) ==
+               LyingBackInside(px, right.left + sRight.x, right.top + sRight.y));
+  SwappedBackSkin skin;
+  ASSERT_TRUE(skin.bWritten);
+  ASSERT_TRUE(CSkinLibrary::Apply((skin.strFolder + "skin.ini").c_str()));
+  m_pView->LoadSkin();
+  m_pView->Redraw();
+  px = Capture();
+  SaveArtifact(px, "table-swapped-back.png");
+  EXPECT_TRUE(LyingBackInside(px, left.left + sLeft.x, left.top + sLeft.y) ==
+              LyingBackInside(px, right.left + sRight.x, right.top + sRight.y));
+}
+
+// The process's live GDI objects. Wine answers 0 to GetGuiResources; there they are counted
+// in the process's GDI handle table, which the process environment block points at (its
+// GdiSharedHandleTable: 65536 entries of 24 bytes, the type byte at 14 is 0 in a free entry).
+int LiveGdiObjects() {
+  DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  if (n != 0) return (int)n;
+  typedef LONG(WINAPI * QueryProcess)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  QueryProcess pfnQuery = (QueryProcess)(void*)::GetProcAddress(::GetModuleHandleA("ntdll.dll"),
+                                                                "NtQueryInformationProcess");
+  PROCESS_BASIC_INFORMATION info;
+  if (pfnQuery == nullptr ||
+      pfnQuery(::GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info), NULL) != 0)
+    return -1;
+  const BYTE* pTable = *(const BYTE* const*)((const BYTE*)info.PebBaseAddress + 0xF8);
+  if (pTable == nullptr) return -1;
+  int nLive = 0;
+  for (int i = 0; i < 0x10000; i++)
+    if (pTable[24 * i + 14] != 0) nLive++;
+  return nLive;
+}
+
+// Paints, immediate repaints and skin changes leave no GDI object behind, and a table view
+// takes every DC and bitmap it made with it when it goes.
+TEST_F(TableWine, PaintsSkinChangesAndTheViewsEndLeaveNoGdiObjects) {
+  Deal();
+  m_pView->Redraw();
+  for (int p = 0; p < 4; p++) m_pView->RedrawHand(p);
+  int nAfterFirstPaint = LiveGdiObjects();
+  ASSERT_GT(nAfterFirstPaint, 0);
+  for (int i = 0; i < 30; i++) {
+    if (i % 10 == 9) m_pView->LoadSkin();
+    m_pView->Redraw();
+    m_pView->RedrawHand(i % 4);
+    m_pView->RedrawPlayed(i % 4);
+  }
+  EXPECT_EQ(nAfterFirstPaint, LiveGdiObjects());
+
+  DestroyView();
+  int nWithoutView = LiveGdiObjects();
+  CreateView();
+  Deal();
+  m_pView->Redraw();
+  for (int p = 0; p < 4; p++) m_pView->RedrawHand(p);
+  EXPECT_GT(LiveGdiObjects(), nWithoutView);
+  DestroyView();
+  EXPECT_EQ(nWithoutView, LiveGdiObjects());
 }
 
 }  // namespace

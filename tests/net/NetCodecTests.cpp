@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -55,6 +57,39 @@ std::vector<BYTE> StockDeflateFinished(const std::vector<BYTE>& in) {
   compress2(out.data(), &n, in.data(), static_cast<uLong>(in.size()), 6);
   out.resize(n);
   return out;
+}
+
+// What a zlib stream set up afresh makes of a body when fed as the zip stage feeds it: 32 KiB
+// of input at a time, each with a sync flush.
+std::vector<BYTE> FreshSyncDeflate(const std::vector<BYTE>& in) {
+  z_stream z;
+  std::memset(&z, 0, sizeof(z));
+  deflateInit(&z, Z_DEFAULT_COMPRESSION);
+  std::vector<BYTE> out;
+  BYTE block[4096];
+  for (size_t nPos = 0; nPos < in.size();) {
+    const size_t n = std::min<size_t>(in.size() - nPos, 32768);
+    z.next_in = const_cast<BYTE*>(in.data() + nPos);
+    z.avail_in = static_cast<uInt>(n);
+    nPos += n;
+    do {
+      z.next_out = block;
+      z.avail_out = sizeof(block);
+      deflate(&z, Z_SYNC_FLUSH);
+      out.insert(out.end(), block, block + (sizeof(block) - z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+// A body that compresses: runs copied from a few bytes back among fresh bytes.
+std::vector<BYTE> Compressible(int n, int nSeed) {
+  std::vector<BYTE> v = Pattern(n, nSeed);
+  for (int i = 8; i < n; ++i)
+    if (v[static_cast<size_t>(i)] % 3 != 0)
+      v[static_cast<size_t>(i)] = v[static_cast<size_t>(i - 1 - v[static_cast<size_t>(i)] % 7)];
+  return v;
 }
 
 BOOL Decode(const std::vector<BYTE>& encoded, DWORD dwCipher, DWORD dwZip,
@@ -107,21 +142,107 @@ TEST(Aes, Fips197Vectors) {
   }
 }
 
-TEST(Aes, KeySizesOutsideTheThreeAreRefused) {
-  BYTE key[32] = {0};
-  for (int nBits : {0, 64, 97, 100, 127, 129, 160, 191, 200, 255, 257, 1024, -128}) {
+// Many blocks through the ECB calls: the known answers of NIST SP 800-38A (F.1.1, F.1.3,
+// F.1.5), followed by the encryption of the zero padding block.
+TEST(Aes, EcbKnownAnswers) {
+  const char* const pszPlain =
+      "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+      "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710";
+  struct Case {
+    const char* pszKey;
+    const char* pszCipher;
+  } const cases[] = {
+      {"2b7e151628aed2a6abf7158809cf4f3c",
+       "3ad77bb40d7a3660a89ecaf32466ef97f5d3d58503b9699de785895a96fdbaaf"
+       "43b1cd7f598ece23881b00e3ed0306887b0c785e27e8ad3f8223207104725dd4"},
+      {"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
+       "bd334f1d6e45f25ff712a214571fa5cc974104846d0ad3ad7734ecb3ecee4eef"
+       "ef7afd2270e2e60adce0ba2face6444e9a4b41ba738d6c72fb16691603c18e0e"},
+      {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+       "f3eed1bdb5d2a03c064b5a7e3db181f8591ccb10d410ed26dc5ba74a31362870"
+       "b6ed21b99ca6f4f9f153e7b1beafed1d23304b7a39f9f3ff067d8d8f9e24ecc7"},
+  };
+  const std::vector<BYTE> plain = Hex(pszPlain);
+  for (const Case& c : cases) {
+    std::vector<BYTE> key = Hex(c.pszKey), cipher = Hex(c.pszCipher);
     CAesCipher aes;
-    EXPECT_FALSE(aes.SetKey(key, nBits)) << nBits;
-    int n = 0;
-    EXPECT_FALSE(aes.EncryptEcb(key, 16, nullptr, &n)) << "no key, no output";
+    ASSERT_TRUE(aes.SetKey(key.data(), static_cast<int>(key.size()) * 8));
+    BYTE zeros[16] = {0}, zeroBlock[16];
+    aes.EncryptBlock(zeros, zeroBlock);
+    std::vector<BYTE> out(80);
+    int nOut = 0;
+    ASSERT_TRUE(aes.EncryptEcb(plain.data(), 64, out.data(), &nOut));
+    ASSERT_EQ(nOut, 80);
+    EXPECT_EQ(std::vector<BYTE>(out.begin(), out.begin() + 64), cipher) << c.pszKey;
+    EXPECT_EQ(std::vector<BYTE>(out.begin() + 64, out.end()),
+              std::vector<BYTE>(zeroBlock, zeroBlock + 16));
+    std::vector<BYTE> back(64);
+    ASSERT_TRUE(aes.DecryptEcb(cipher.data(), 64, back.data(), &nOut));
+    EXPECT_EQ(back, plain) << c.pszKey;
   }
+}
+
+// Each AES key size takes the bit counts above the size below it and reads all of its key
+// bytes; other sizes are refused.
+TEST(Aes, KeySizeRanges) {
+  BYTE key[32];
+  for (int i = 0; i < 32; ++i)
+    key[i] = static_cast<BYTE>(0xC1 + 7 * i);
+  const BYTE plain[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  struct Case {
+    int nBits;
+    int nAesBits;  // 0: refused
+  } const cases[] = {
+      {-128, 0}, {0, 0},     {64, 0},    {96, 0},    {97, 128},  {100, 128}, {127, 128},
+      {128, 128}, {129, 0},  {160, 0},   {161, 192}, {191, 192}, {192, 192}, {193, 0},
+      {200, 0},  {224, 0},   {225, 256}, {255, 256}, {256, 256}, {257, 0},   {1024, 0},
+  };
+  for (const Case& c : cases) {
+    CAesCipher aes;
+    int n = 0;
+    if (c.nAesBits == 0) {
+      EXPECT_FALSE(aes.SetKey(key, c.nBits)) << c.nBits;
+      EXPECT_FALSE(aes.EncryptEcb(plain, 16, nullptr, &n)) << c.nBits << ": no key, no output";
+      continue;
+    }
+    ASSERT_TRUE(aes.SetKey(key, c.nBits)) << c.nBits;
+    CAesCipher exact;
+    ASSERT_TRUE(exact.SetKey(key, c.nAesBits));
+    BYTE out[16], want[16], back[16];
+    aes.EncryptBlock(plain, out);
+    exact.EncryptBlock(plain, want);
+    EXPECT_EQ(0, std::memcmp(out, want, 16)) << c.nBits << " enciphers as " << c.nAesBits;
+    aes.DecryptBlock(out, back);
+    EXPECT_EQ(0, std::memcmp(back, plain, 16)) << c.nBits;
+  }
+  // The sizes differ from one another: a key of 16 bytes is not read as 24 or 32.
+  CAesCipher a128, a192, a256;
+  a128.SetKey(key, 100);
+  a192.SetKey(key, 170);
+  a256.SetKey(key, 240);
+  BYTE o128[16], o192[16], o256[16];
+  a128.EncryptBlock(plain, o128);
+  a192.EncryptBlock(plain, o192);
+  a256.EncryptBlock(plain, o256);
+  EXPECT_NE(0, std::memcmp(o128, o192, 16));
+  EXPECT_NE(0, std::memcmp(o192, o256, 16));
   CAesCipher aes;
   EXPECT_FALSE(aes.SetKey(nullptr, 128));
-  // The codec refuses to encode with such a key rather than send anything.
+  // The codec refuses to encode with a refused key rather than send anything, and codes with a
+  // key of an accepted odd size as with the whole size.
   CByteBuffer b;
   Put(b, Pattern(28));
-  CPacketCodec codec(kTestKey, 100, CODEC_AES, 0);
-  EXPECT_FALSE(codec.Process(b, CODEC_ENCODE));
+  CPacketCodec refused(kTestKey, 129, CODEC_AES, 0);
+  EXPECT_FALSE(refused.Process(b, CODEC_ENCODE));
+  CByteBuffer odd, whole;
+  Put(odd, Pattern(28));
+  Put(whole, Pattern(28));
+  CPacketCodec oddCodec(kTestKey, 100, CODEC_AES, 0), wholeCodec(kTestKey, 128, CODEC_AES, 0);
+  ASSERT_TRUE(oddCodec.Process(odd, CODEC_ENCODE));
+  ASSERT_TRUE(wholeCodec.Process(whole, CODEC_ENCODE));
+  EXPECT_EQ(Bytes(odd), Bytes(whole));
+  ASSERT_TRUE(oddCodec.Process(odd, CODEC_DECODE));
+  EXPECT_EQ(Bytes(odd), Pattern(28));
 }
 
 TEST(Aes, EcbFraming) {
@@ -223,6 +344,103 @@ TEST(Codec, ZipOutputIsASyncFlushedStreamThatStockZlibInflates) {
     EXPECT_TRUE(Decode(enc, 0, 0, &out));
     EXPECT_EQ(out, body);
   }
+}
+
+// The zip stage keeps its zlib streams from one message to the next: every message still
+// comes out as from a stream set up afresh, a long one before a short one included.
+TEST(Codec, ReusedZipStreamsGiveTheBytesOfFreshOnes) {
+  const int sizes[] = {40 * 1024, 28, 100 * 1024, 1, 3092, 70000, 5, 28, 32768, 32769, 600};
+  for (int nPass = 0; nPass < 2; ++nPass)
+    for (int i = 0; i < static_cast<int>(sizeof(sizes) / sizeof(sizes[0])); ++i) {
+      std::vector<BYTE> body = i % 2 ? Pattern(sizes[i], i) : Compressible(sizes[i], i);
+      CByteBuffer b;
+      Put(b, body);
+      CPacketCodec codec(kTestKey, 128, CODEC_AES, CODEC_ZLIB);
+      ASSERT_TRUE(codec.Process(b, CODEC_ENCODE));
+      CByteBuffer plain;
+      Put(plain, Bytes(b));
+      ASSERT_TRUE(CPacketCodec(kTestKey, 128, CODEC_AES, 0).ApplyCipherStage(plain, CODEC_DECODE));
+      std::vector<BYTE> inner = Bytes(plain);
+      ASSERT_GT(inner.size(), 20u);
+      EXPECT_EQ(ReadLe32(&inner[0]), 0x400u);
+      EXPECT_EQ(std::vector<BYTE>(inner.begin() + 20, inner.end()), FreshSyncDeflate(body))
+          << "pass " << nPass << ", body of " << sizes[i];
+      ASSERT_TRUE(codec.Process(b, CODEC_DECODE)) << sizes[i];
+      EXPECT_EQ(Bytes(b), body);
+    }
+}
+
+// A message whose inflate fails, or stops half way, must not leave its state to the next one:
+// every refused body is followed by good ones, which decode.
+TEST(Codec, AFailedInflateLeavesNothingToTheNextMessage) {
+  auto inner = [](uint32_t dwIn, const std::vector<BYTE>& z) {
+    std::vector<BYTE> v = Cat(Prefix(0x400, dwIn, static_cast<uint32_t>(z.size())), z);
+    return Cat(Prefix(0, static_cast<uint32_t>(v.size()), static_cast<uint32_t>(v.size())), v);
+  };
+  const std::vector<BYTE> body = Compressible(9000, 3);
+  const std::vector<BYTE> synced = FreshSyncDeflate(body);
+  const std::vector<BYTE> finished = StockDeflateFinished(body);
+  std::vector<BYTE> corrupt = finished;
+  corrupt[corrupt.size() / 2] ^= 0xFF;
+  corrupt[corrupt.size() / 2 + 1] ^= 0x55;
+  const std::vector<BYTE> half(synced.begin(), synced.begin() + synced.size() / 2);
+  const std::vector<BYTE> bomb = StockDeflateFinished(std::vector<BYTE>(ZIP_MAX_INFLATED + 1, 0));
+  struct Case {
+    const char* pszWhat;
+    std::vector<BYTE> data;
+  } const bad[] = {
+      {"not a zlib stream", inner(64, Pattern(64, 7))},
+      {"corrupt stream", inner(9000, corrupt)},
+      {"stream cut half way", inner(9000, half)},
+      {"first half of a stream claiming less", inner(100, half)},
+      {"bytes after the end", inner(9000, Cat(finished, {1, 2, 3}))},
+      {"past the cap", inner(ZIP_MAX_INFLATED + 1, bomb)},
+      {"header only", inner(9000, std::vector<BYTE>(synced.begin(), synced.begin() + 2))},
+  };
+  for (const Case& c : bad) {
+    EXPECT_FALSE(Decode(c.data, 0, 0)) << c.pszWhat;
+    for (const std::vector<BYTE>* pGood : {&synced, &finished}) {
+      std::vector<BYTE> out;
+      EXPECT_TRUE(Decode(inner(9000, *pGood), 0, 0, &out)) << "after " << c.pszWhat;
+      EXPECT_EQ(out, body) << "after " << c.pszWhat;
+    }
+    // And the deflate side codes as before.
+    CByteBuffer b;
+    Put(b, body);
+    ASSERT_TRUE(CPacketCodec(nullptr, 0, 0, CODEC_ZLIB).Process(b, CODEC_ENCODE));
+    EXPECT_EQ(Bytes(b), inner(9000, synced)) << "after " << c.pszWhat;
+  }
+}
+
+// Threads that code at the same time each get a stream of their own.
+TEST(Codec, ZipStreamsUnderConcurrentUse) {
+  enum { kThreads = 4, kRounds = 60 };
+  std::vector<std::vector<BYTE>> bodies, encoded;
+  for (int i = 0; i < 6; ++i) {
+    bodies.push_back(Compressible(i % 2 ? 28 + 500 * i : 20000 + 3000 * i, 20 + i));
+    CByteBuffer b;
+    Put(b, bodies.back());
+    ASSERT_TRUE(CPacketCodec(kTestKey, 128, CODEC_AES, CODEC_ZLIB).Process(b, CODEC_ENCODE));
+    encoded.push_back(Bytes(b));
+  }
+  int failures[kThreads] = {0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int r = 0; r < kRounds; ++r) {
+        const size_t i = static_cast<size_t>(t + r) % bodies.size();
+        CByteBuffer b;
+        Put(b, bodies[i]);
+        CPacketCodec codec(kTestKey, 128, CODEC_AES, CODEC_ZLIB);
+        if (!codec.Process(b, CODEC_ENCODE) || Bytes(b) != encoded[i] ||
+            !codec.Process(b, CODEC_DECODE) || Bytes(b) != bodies[i])
+          ++failures[t];
+      }
+    });
+  for (std::thread& th : threads)
+    th.join();
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_EQ(failures[t], 0) << "thread " << t;
 }
 
 TEST(Codec, StockDeflateWithAFinalBlockIsAccepted) {

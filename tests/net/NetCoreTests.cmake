@@ -6,7 +6,8 @@ set(NET_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetLogTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetPacketTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetRecordTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetSysUtilTests.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NetSysUtilTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetTextFieldsTests.cpp)
 if(VORN_WIN64)
   list(APPEND NET_CORE_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/NetWinUtilTests.cpp)
 endif()

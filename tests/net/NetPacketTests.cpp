@@ -55,6 +55,31 @@ TEST(Crc32, CheckValueAndAgreementWithZlib) {
   EXPECT_EQ(~dwReg, crc.Compute(data.data(), 4099));
 }
 
+// A register carried across calls and started from any value runs as the bit-at-a-time
+// definition does (reflected polynomial 0xEDB88320), with nothing complemented in between.
+TEST(Crc32, UpdateRunsTheRegisterBitByBit) {
+  const CCrc32 crc;
+  std::vector<BYTE> data(4099);
+  for (size_t i = 0; i < data.size(); ++i)
+    data[i] = static_cast<BYTE>(i * 131 + (i >> 5));
+  for (uint32_t dwStart : {0u, 0xFFFFFFFFu, 0x12345678u, 0x80000001u})
+    for (int n : {1, 3, 8, 17, 64, 4099}) {
+      uint32_t dwWant = dwStart;
+      for (int i = 0; i < n; ++i) {
+        dwWant ^= data[static_cast<size_t>(i)];
+        for (int k = 0; k < 8; ++k)
+          dwWant = (dwWant >> 1) ^ ((dwWant & 1u) ? 0xEDB88320u : 0u);
+      }
+      uint32_t dwReg = dwStart;
+      crc.Update(data.data(), n, &dwReg);
+      EXPECT_EQ(dwReg, dwWant) << std::hex << dwStart << " " << std::dec << n;
+    }
+  uint32_t dwReg = 0x5A5A5A5Au;
+  crc.Update(nullptr, 4, &dwReg);
+  crc.Update(data.data(), 0, &dwReg);
+  EXPECT_EQ(dwReg, 0x5A5A5A5Au) << "no data leaves the register alone";
+}
+
 TEST(Crc32, Reflect) {
   EXPECT_EQ(CCrc32::Reflect(0x1, 8), 0x80u);
   EXPECT_EQ(CCrc32::Reflect(0x04C11DB7u, 32), 0xEDB88320u);

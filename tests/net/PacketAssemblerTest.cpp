@@ -45,6 +45,11 @@ Bytes Stream(const std::vector<Piece>& pieces) {
   return out;
 }
 
+Bytes Cat(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The piece bytes of an assembly, joined, after its ReceiveInfo.
 std::string Joined(CByteBuffer& assembly) {
   CByteBuffer list, joined;
@@ -129,6 +134,37 @@ TEST(PacketAssembler, BytesArrivingOneAtATimeGiveTheSameResult) {
   for (BYTE b : stream) ASSERT_TRUE(Feed(a, sink, Bytes(1, b)));
   ASSERT_EQ(1u, sink.m_messages.size());
   EXPECT_EQ(std::string(4000, 'a') + "tail", sink.m_messages[0]);
+}
+
+// What counts as a message still arriving: the socket's read deadline runs only then.
+TEST(PacketAssembler, IncompleteMessageWhileBytesOrPiecesAreStillToCome) {
+  const Bytes whole = Packet({1, 5, 1, 1, "whole"});
+  struct Case {
+    const char* pszName;
+    int nAwaited;
+    Bytes stream;
+    BOOL bIncomplete;
+  };
+  const Case kCases[] = {
+      {"nothing received", 0, {}, FALSE},
+      {"a whole message", 0, whole, FALSE},
+      {"part of a length word", 0, Bytes(whole.begin(), whole.begin() + 2), TRUE},
+      {"half a packet", 0, Bytes(whole.begin(), whole.begin() + whole.size() / 2), TRUE},
+      {"a whole packet and the start of the next", 0,
+       Cat(whole, Bytes(whole.begin(), whole.begin() + 10)), TRUE},
+      {"first piece of a message", 0, Packet({1, 5, 1, 0, "ab"}), TRUE},
+      {"a stray second piece is no message", 0, Packet({1, 5, 2, 1, "x"}), FALSE},
+      {"first piece of the awaited reply", 9, Packet({2, 9, 1, 0, "ab"}), TRUE},
+      {"the whole awaited reply", 9, Stream({{2, 9, 1, 0, "ab"}, {2, 9, 2, 1, "c"}}), FALSE},
+      {"a late reply is no message", 9, Packet({2, 8, 1, 0, "old"}), FALSE},
+  };
+  for (const Case& c : kCases) {
+    CPacketAssembler a(PACKET_MAX_PIECE, FALSE);
+    a.SetAwaitedReply(c.nAwaited);
+    CRecordingSink sink;
+    Feed(a, sink, c.stream);
+    EXPECT_EQ(c.bIncomplete, a.HasIncompleteMessage()) << c.pszName;
+  }
 }
 
 TEST(PacketAssembler, ReceiveInfoOfTheFirstPiece) {

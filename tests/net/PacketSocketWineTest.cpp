@@ -1,8 +1,10 @@
 // The message socket under Wine against the native test peer over 127.0.0.1: requests and
-// replies with fragments both ways, time-outs, late replies, notifications, closing.
+// replies with fragments both ways, time-outs, late replies, notifications, closing, the
+// derived-class hooks and the read deadline on a message that stops arriving.
 #include "net/PacketSocket.h"
 
 #include "net/DailyLog.h"
+#include "net/Packet.h"
 #include "net/PacketCodec.h"
 #include "standin/peer/TestPeerProtocol.h"
 
@@ -562,4 +564,302 @@ TEST(PacketSocketServer, ReadsTheGreetingAndKeepsTheBytesAfterIt) {
   EXPECT_EQ(1u, got[0].info.dwRequestId);
   server.Close();
   client.Close();
+}
+
+namespace {
+// Keeps its hidden window's handle, so a test can post socket events to it.
+class CWindowedSocket : public CPacketSocket {
+public:
+  CWindowedSocket() : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+  HWND m_hSocketWnd = NULL;
+
+protected:
+  HWND CreateSocketWindow() override { return m_hSocketWnd = CPacketSocket::CreateSocketWindow(); }
+};
+}  // namespace
+
+// Every event that carries an error reports the error: FD_WRITE too, not only FD_READ and
+// FD_CLOSE.
+TEST_F(PacketSocketTest, WriteEventWithAnErrorPostsErrorEvent) {
+  CWindowedSocket s;
+  ASSERT_TRUE(Open(s));
+  ASSERT_NE((HWND)NULL, s.m_hSocketWnd);
+  PostMessageA(s.m_hSocketWnd, WM_SOCKET_SELECT, (WPARAM)s.GetSocket(),
+               WSAMAKESELECTREPLY(FD_WRITE, WSAECONNRESET));
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)SOCKET_EVENT_ERROR, got[0].dwId);
+  EXPECT_EQ((uint32_t)s.GetConnectionId(), got[0].info.dwConnectionId);
+  // Without an error it is only the news that the socket is writable again.
+  PostMessageA(s.m_hSocketWnd, WM_SOCKET_SELECT, (WPARAM)s.GetSocket(),
+               WSAMAKESELECTREPLY(FD_WRITE, 0));
+  EXPECT_TRUE(Collect(1, 300).empty());
+  s.Close();
+}
+
+namespace {
+// Sees every received chunk first and takes it or leaves it to the socket.
+class CRawTapSocket : public CPacketSocket {
+public:
+  explicit CRawTapSocket(BOOL bTake)
+      : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE),
+        m_bTake(bTake) {}
+  LONG Seen() { return InterlockedCompareExchange(&m_nSeen, 0, 0); }
+
+protected:
+  BOOL OnRawData(PeerContext* pPeer, const BYTE* pData, int nLength) override {
+    if (pPeer != NULL && pData != NULL) InterlockedExchangeAdd(&m_nSeen, nLength);
+    return m_bTake;
+  }
+
+private:
+  BOOL m_bTake;
+  volatile LONG m_nSeen = 0;
+};
+}  // namespace
+
+TEST_F(PacketSocketTest, RawDataHookSeesTheBytesAndMayTakeThem) {
+  struct Case {
+    const char* pszName;
+    BOOL bTake;
+    BOOL bAnswered;
+  };
+  const Case kCases[] = {
+      {"bytes left to the socket", FALSE, TRUE},
+      {"bytes taken by the hook", TRUE, FALSE},
+  };
+  for (const Case& c : kCases) {
+    CRawTapSocket s(c.bTake);
+    ASSERT_TRUE(Open(s)) << c.pszName;
+    std::vector<BYTE> out;
+    BOOL bTimedOut = FALSE;
+    EXPECT_EQ(c.bAnswered, Request(s, PEER_ECHO, Pattern(100), c.bAnswered ? 5000 : 500, &out,
+                                   &bTimedOut))
+        << c.pszName;
+    EXPECT_EQ(!c.bAnswered, bTimedOut) << c.pszName;
+    if (c.bAnswered) {
+      EXPECT_EQ(Pattern(100), out) << c.pszName;
+    }
+    EXPECT_GT(s.Seen(), 100) << c.pszName;  // the reply's packet, header and all
+    s.Close();
+  }
+}
+
+namespace {
+// Binds to a chosen local address before it connects.
+class CBindingSocket : public CPacketSocket {
+public:
+  CBindingSocket(LPCSTR pszHost, int nPort)
+      : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE),
+        m_pszHost(pszHost), m_nPort(nPort) {}
+
+protected:
+  BOOL Connect(LPCSTR pszHost, int nPort, int nTimeout, BOOL bConnected) override {
+    return Bind(m_pszHost, m_nPort) && CPacketSocket::Connect(pszHost, nPort, nTimeout, bConnected);
+  }
+
+private:
+  LPCSTR m_pszHost;
+  int m_nPort;
+};
+
+// A loopback port that nothing uses at the moment of asking.
+int FreeLocalPort() {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+  int nLen = sizeof(addr);
+  bind(s, (const sockaddr*)&addr, sizeof(addr));
+  getsockname(s, (sockaddr*)&addr, &nLen);
+  closesocket(s);
+  return ntohs(addr.sin_port);
+}
+}  // namespace
+
+TEST_F(PacketSocketTest, BindChoosesTheLocalAddress) {
+  const int nLocal = FreeLocalPort();
+  CBindingSocket bound("127.0.0.1", nLocal);
+  ASSERT_TRUE(Open(bound));
+  sockaddr_in addr = {};
+  int nLen = sizeof(addr);
+  ASSERT_EQ(0, getsockname(bound.GetSocket(), (sockaddr*)&addr, &nLen));
+  EXPECT_EQ(nLocal, ntohs(addr.sin_port));
+  std::vector<BYTE> out;
+  EXPECT_TRUE(Request(bound, PEER_ECHO, {7}, 5000, &out));
+  bound.Close();
+  // An address that is not this machine's cannot be bound, and the open fails.
+  CBindingSocket foreign("192.0.2.1", 0);
+  EXPECT_FALSE(Open(foreign));
+  EXPECT_EQ(0, foreign.GetConnectionId());
+}
+
+namespace {
+class CPeerTableSocket : public CPacketSocket {
+public:
+  CPeerTableSocket() : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+  BOOL Store(LPCSTR pszHost, int nPort, PeerContext* pPeer) { return SetPeer(pszHost, nPort, pPeer); }
+  PeerContext* Find(LPCSTR pszHost, int nPort) {
+    std::string strKey;
+    return LookupPeer(pszHost, nPort, strKey);
+  }
+};
+}  // namespace
+
+// A context stored under a key is the one found there; storing another under the same key
+// replaces it; the connection's own peer is untouched, and Close frees them all.
+TEST_F(PacketSocketTest, SetPeerStoresUnderTheKey) {
+  CPeerTableSocket s;
+  ASSERT_TRUE(Open(s));
+  PeerContext* pOwn = s.Find("127.0.0.1", m_nPort);
+  ASSERT_NE(nullptr, pOwn);
+  PeerContext* pFirst = new PeerContext(PEER_LARGEST_PIECE, FALSE);
+  ASSERT_TRUE(s.Store("side.peer", 9, pFirst));
+  EXPECT_EQ(pFirst, s.Find("side.peer", 9));
+  PeerContext* pSecond = new PeerContext(PEER_LARGEST_PIECE, FALSE);
+  ASSERT_TRUE(s.Store("side.peer", 9, pSecond));
+  EXPECT_EQ(pSecond, s.Find("side.peer", 9));
+  EXPECT_TRUE(s.Store("side.peer", 9, pSecond));  // the same context again stays
+  EXPECT_EQ(pSecond, s.Find("side.peer", 9));
+  EXPECT_FALSE(s.Store("side.peer", 9, NULL));
+  EXPECT_EQ(pOwn, s.Find("127.0.0.1", m_nPort));
+  std::vector<BYTE> out;
+  EXPECT_TRUE(Request(s, PEER_ECHO, {8}, 5000, &out));
+  s.Close();
+  EXPECT_EQ(nullptr, s.Find("side.peer", 9));
+}
+
+namespace {
+// A read deadline short enough for a test.
+class CQuickDeadlineSocket : public CPacketSocket {
+public:
+  CQuickDeadlineSocket()
+      : CPacketSocket(kPeerTestKey, 128, CODEC_AES, 0, TRUE, PEER_LARGEST_PIECE) {}
+
+protected:
+  DWORD GetReadDeadline() override { return 1000; }
+};
+
+// A server of the test's own: takes one connection and its greeting, then sends what the
+// test tells it to.
+class CScriptedServer {
+public:
+  BOOL Start() {
+    m_hListener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = inet_addr("127.0.0.1");
+    int nLen = sizeof(addr);
+    if (bind(m_hListener, (const sockaddr*)&addr, sizeof(addr)) != 0 ||
+        listen(m_hListener, 1) != 0 || getsockname(m_hListener, (sockaddr*)&addr, &nLen) != 0)
+      return FALSE;
+    m_nPort = ntohs(addr.sin_port);
+    return TRUE;
+  }
+  BOOL Accept() {
+    m_hConn = accept(m_hListener, NULL, NULL);
+    char greeting[4 + sizeof(kGreeting)];
+    int nGot = 0;
+    while (m_hConn != INVALID_SOCKET && nGot < (int)sizeof(greeting)) {
+      int n = recv(m_hConn, greeting + nGot, sizeof(greeting) - nGot, 0);
+      if (n <= 0) return FALSE;
+      nGot += n;
+    }
+    return m_hConn != INVALID_SOCKET;
+  }
+  BOOL SendBytes(const std::vector<BYTE>& bytes, size_t nFrom, size_t nTo) {
+    return send(m_hConn, (const char*)bytes.data() + nFrom, (int)(nTo - nFrom), 0) ==
+           (int)(nTo - nFrom);
+  }
+  // TRUE when the client has ended the connection (within three seconds).
+  BOOL ClientHasClosed() {
+    DWORD dwTimeout = 3000;
+    setsockopt(m_hConn, SOL_SOCKET, SO_RCVTIMEO, (const char*)&dwTimeout, sizeof(dwTimeout));
+    char b;
+    return recv(m_hConn, &b, 1, 0) == 0;
+  }
+  ~CScriptedServer() {
+    if (m_hConn != INVALID_SOCKET) closesocket(m_hConn);
+    if (m_hListener != INVALID_SOCKET) closesocket(m_hListener);
+  }
+  int m_nPort = 0;
+
+private:
+  SOCKET m_hListener = INVALID_SOCKET;
+  SOCKET m_hConn = INVALID_SOCKET;
+};
+
+// One notification as the server sends it: encoded with the test key, in one packet.
+std::vector<BYTE> NotificationPacket(DWORD dwId, int nSize) {
+  std::vector<BYTE> payload = Pattern(nSize);
+  MessageRecord note = {};
+  note.head[1] = dwId;
+  note.length = nSize;
+  note.payload = payload.data();
+  CByteBuffer body;
+  CPacketCodec codec(kPeerTestKey, 128, CODEC_AES, 0);
+  if (!WriteMessageBody(note, body) || !codec.Process(body, CODEC_ENCODE)) return {};
+  PacketHeader header = {};
+  header.dwWord[PKT_WORD_TYPE] = PACKET_MESSAGE;
+  header.dwWord[PKT_WORD_SEQUENCE] = 1;
+  header.dwWord[PKT_WORD_REQUEST_ID] = 1;
+  header.dwWord[PKT_WORD_FRAGMENT] = 1;
+  header.dwWord[PKT_WORD_LAST_FRAGMENT] = 1;
+  CByteBuffer packet;
+  int n = BuildPacket(body.GetPointer(), body.GetSize(), header, TRUE, packet);
+  return std::vector<BYTE>(packet.GetPointer(), packet.GetPointer() + n);
+}
+}  // namespace
+
+// A server that sends half a packet and then nothing more: once the read deadline has passed
+// without a byte the connection is lost, as on any other loss.
+TEST(PacketSocketReadDeadline, HalfAPacketThenSilenceLosesTheConnection) {
+  CScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  CQuickDeadlineSocket s;
+  ASSERT_TRUE(s.Open("127.0.0.1", server.m_nPort, 5, NULL, GetCurrentThreadId(), FALSE,
+                     kGreeting, sizeof(kGreeting), 0));
+  ASSERT_TRUE(server.Accept());
+  std::vector<BYTE> packet = NotificationPacket(PEER_NOTE_ID, 300);
+  ASSERT_FALSE(packet.empty());
+  ASSERT_TRUE(server.SendBytes(packet, 0, packet.size() / 2));
+  std::vector<Received> got = Collect(1, 5000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)SOCKET_EVENT_ERROR, got[0].dwId);
+  EXPECT_EQ((uint32_t)s.GetConnectionId(), got[0].info.dwConnectionId);
+  EXPECT_TRUE(server.ClientHasClosed());
+  EXPECT_TRUE(Collect(1, 300).empty()) << "the loss is reported once";
+  s.Close();
+}
+
+// A packet that comes slowly, a part at a time with pauses shorter than the deadline, is no
+// loss even when the whole takes longer than the deadline; a quiet link between whole
+// messages is none either.
+TEST(PacketSocketReadDeadline, SlowPacketAndQuietLinkAreNoLoss) {
+  CScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  CQuickDeadlineSocket s;
+  ASSERT_TRUE(s.Open("127.0.0.1", server.m_nPort, 5, NULL, GetCurrentThreadId(), FALSE,
+                     kGreeting, sizeof(kGreeting), 0));
+  ASSERT_TRUE(server.Accept());
+  std::vector<BYTE> packet = NotificationPacket(PEER_NOTE_ID + 1, 300);
+  ASSERT_FALSE(packet.empty());
+  const size_t nParts = 5;
+  for (size_t i = 0; i < nParts; ++i) {
+    ASSERT_TRUE(server.SendBytes(packet, packet.size() * i / nParts,
+                                 packet.size() * (i + 1) / nParts));
+    if (i + 1 < nParts) {
+      EXPECT_TRUE(Collect(1, 400).empty()) << "part " << i;
+    }
+  }
+  std::vector<Received> got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)(PEER_NOTE_ID + 1), got[0].dwId);
+  EXPECT_EQ(Pattern(300), got[0].payload);
+  EXPECT_TRUE(Collect(1, 2500).empty()) << "nothing is incomplete: no deadline runs";
+  ASSERT_TRUE(server.SendBytes(packet, 0, packet.size()));
+  got = Collect(1, 3000);
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ((DWORD)(PEER_NOTE_ID + 1), got[0].dwId);
+  s.Close();
 }

@@ -58,8 +58,9 @@ TEST(ProxyHandshake, FirstRequestBytes) {
        T("CONNECT peer.test:8080 HTTP/1.1\r\nHost: peer.test:8080\r\n\r\n")},
       {"http dotted address", PROXY_HTTP, PROXYOP_CONNECT, kLoopback, "", FALSE,
        T("CONNECT 127.0.0.1:8080 HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\r\n")},
-      {"http login only for the proxy", PROXY_HTTP, PROXYOP_CONNECT, 0, "peer.test", TRUE,
+      {"http login in both headers", PROXY_HTTP, PROXYOP_CONNECT, 0, "peer.test", TRUE,
        T("CONNECT peer.test:8080 HTTP/1.1\r\nHost: peer.test:8080\r\n"
+         "Authorization: Basic dHVzZXI6dHBhc3M=\r\n"
          "Proxy-Authorization: Basic dHVzZXI6dHBhc3M=\r\n\r\n")},
   };
   for (const Case& c : kCases) {

@@ -53,10 +53,14 @@ const FollowCase kFollowCases[] = {
     {"50 50 50 50", "90 90 90 K0 Q0", "90 90 K0 Q0", FALSE},
     {"50 50 50 50", "80 80 T0 T0 Q0", "80 80 T0 T0", TRUE},
     {"50 50 50 50", "80 80 T0 T0 Q0", "80 80 T0 Q0", FALSE},
-    // A tractor of pairs inside a triple and a pair still answers a tractor lead (the selection
-    // makes such follows; the check must not refuse them).
+    // Two pairs of the hand's triple tractor answer a tractor lead, also when the played cards
+    // hold them as a triple and a pair (the selection makes such follows).
     {"40 40 50 50 60 60", "J0 K0 K0 K0 A0 A0 A0 41", "J0 K0 K0 K0 A0 A0", TRUE},
-    {"40 40 50 50", "K0 K0 K0 A0 A0 80 80", "K0 K0 80 80", FALSE},
+    {"40 40 50 50 60 60", "J0 Q0 K0 K0 K0 A0 A0 A0", "J0 Q0 K0 A0 A0 A0", FALSE},
+    // The hand's triple is a combination of its own: K K K A A holds no tractor of pairs, so
+    // any two pairs answer a tractor lead, but not one pair.
+    {"40 40 50 50", "K0 K0 K0 A0 A0 80 80", "K0 K0 80 80", TRUE},
+    {"40 40 50 50", "K0 K0 K0 A0 A0 80 80", "K0 A0 80 80", FALSE},
     // A follow that beats the lead as a simple play passes at once.
     {"50 50 60 60", "90 90 90 90 70 70 80 80", "90 90 90 90", TRUE},
     // Trumps.

@@ -1,5 +1,5 @@
-// Round start: every refusal code from a table that triggers it, that a refused start changes
-// nothing, what a successful start sets up, and the step between two rounds.
+// Round start: every refusal code from a table that triggers it, how far a refused start has
+// counted the round, what a successful start sets up, and the step between two rounds.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,55 +13,40 @@ using round_test::MakeLogic;
 
 namespace {
 
-// What a refused start must leave as it was.
-struct TableMark {
-  explicit TableMark(CVornLogic& g) {
-    nRound = g.m_nRound;
-    dwStartTick = g.m_dwRoundStartTick;
-    nBaseScore = g.m_nBaseScore;
-    nSilverStake = g.m_nSilverStake;
-    dwStatus = g.m_dwStatus;
-    nDeckCount = g.m_nDeckCount;
-    memcpy(anSettings, g.m_anRoundSettings, sizeof(anSettings));
-    for (int c = 0; c < 4; ++c)
-      anRounds.push_back(g.m_apPlayers[c] ? g.m_apPlayers[c]->m_nRoundsPlayed : -1);
-    bSilverGame = g.m_bAllChairsOption4;
-  }
-  bool operator==(const TableMark& o) const {
-    return nRound == o.nRound && dwStartTick == o.dwStartTick && nBaseScore == o.nBaseScore &&
-           nSilverStake == o.nSilverStake && dwStatus == o.dwStatus &&
-           nDeckCount == o.nDeckCount && memcmp(anSettings, o.anSettings, sizeof(anSettings)) == 0 &&
-           anRounds == o.anRounds && bSilverGame == o.bSilverGame;
-  }
-  int nRound, nBaseScore, nSilverStake, nDeckCount;
-  DWORD dwStartTick, dwStatus;
-  int anSettings[ROUND_SETTINGS];
-  std::vector<int> anRounds;
-  BOOL bSilverGame;
-};
-
 struct RefusalCase {
   const char* pszName;
   int nCode, nErrChair;  // -9 = not written
+  BOOL bCounted;         // the round number, start tick and settings moved
+  int anRounds[4];       // each chair's rounds played afterwards
 };
 
-TEST(RoundStart, EveryRefusalCodeChangesNothing) {
-  const RefusalCase kCases[] = {{"empty chair", -10010, 2},   {"too little silver", -10001, 1},
-                                {"score too low", -10100, 3}, {"score too high", -10200, 0},
-                                {"rounds played", -10300, 2}, {"table rounds", -10400, -9}};
+// An empty chair refuses before anything moves; every later refusal has counted the round,
+// and the round limit's refusal the chairs up to the offending one.
+TEST(RoundStart, RefusalsCountTheRoundAsFarAsTheChecksWent) {
+  const RefusalCase kCases[] = {
+      {"empty chair", -10010, 2, FALSE, {4, 4, -1, 4}},
+      {"too little silver", -10001, 1, TRUE, {4, 4, 4, 4}},
+      {"score too low", -10100, 3, TRUE, {4, 4, 4, 4}},
+      {"score too high", -10200, 0, TRUE, {4, 4, 4, 4}},
+      {"rounds played", -10300, 2, TRUE, {5, 5, 11, 4}},
+      {"table rounds", -10400, -9, TRUE, {5, 5, 5, 5}},
+  };
   for (const RefusalCase& c : kCases) {
     round_test::CStepClock clock;
     auto p = MakeLogic();
     p->SetClock(&clock);
     SeatFour(*p, 500, 500, 500, 500, 1000);
+    for (int i = 0; i < 4; ++i) p->m_apPlayers[i]->m_nRoundsPlayed = 4;
     p->m_anRoundSettings[RS_FEE_RATE] = 77;  // settings of an earlier round
     p->m_nRound = 5;
+    p->m_dwRoundStartTick = 1234;
     Settings s;
     s.nMinSilver = 100;
+    s.nFeeRate = 9;
     s.nMinScore = 0;
     s.nMaxScore = 5000;
     s.nPlayerRoundLimit = 10;
-    s.nTableRoundLimit = 10;
+    s.nTableRoundLimit = c.nCode == -10400 ? 5 : 10;
     switch (c.nCode) {
       case -10010:
         p->RemovePlayer(103, TRUE);
@@ -79,33 +64,40 @@ TEST(RoundStart, EveryRefusalCodeChangesNothing) {
       case -10300:
         p->m_apPlayers[2]->m_nRoundsPlayed = 10;
         break;
-      case -10400:
-        p->m_nRound = 10;
-        break;
     }
-    TableMark before(*p);
     int nErr = -9;
     clock.m_dwNow += 1000;
     EXPECT_EQ(c.nCode, Start(*p, &nErr, s)) << c.pszName;
     EXPECT_EQ(c.nErrChair, nErr) << c.pszName;
-    EXPECT_TRUE(before == TableMark(*p)) << c.pszName << ": a refused start changed the table";
+    EXPECT_EQ(c.bCounted ? 6 : 5, p->m_nRound) << c.pszName;
+    EXPECT_EQ(c.bCounted ? clock.m_dwNow : 1234u, p->m_dwRoundStartTick) << c.pszName;
+    EXPECT_EQ(c.bCounted ? 9 : 77, p->m_anRoundSettings[RS_FEE_RATE]) << c.pszName;
+    for (int i = 0; i < 4; ++i) {
+      int nRounds = p->m_apPlayers[i] ? p->m_apPlayers[i]->m_nRoundsPlayed : -1;
+      EXPECT_EQ(c.anRounds[i], nRounds) << c.pszName << ", chair " << i;
+    }
+    EXPECT_EQ(0u, p->m_dwStatus & 0x1) << c.pszName << ": the round is not playing";
+    EXPECT_EQ(0, p->m_nDeckCount) << c.pszName << ": nothing was dealt";
     p->SetClock(NULL);
   }
 }
 
 TEST(RoundStart, SilverChecksOnlyInSilverGames) {
-  struct { DWORD dwTableOption, dwChairOption; int nResult, nStake; } kCases[] = {
-      {0, 0x4, -10001, 0},         // a silver game checks the minimum silver
-      {0x400000, 0x4, 1, 0},       // the table option skips stake and check
-      {0, 0x0, 1, 0}};             // not every chair plays for silver
+  struct { DWORD dwTableOption, dwChairOption; int nResult; BOOL bStake; } kCases[] = {
+      {0, 0x4, -10001, TRUE},         // a silver game sets the stake and checks the silver
+      {0x400000, 0x4, 1, FALSE},      // the table option skips stake and check
+      {0, 0x0, 1, FALSE}};            // not every chair plays for silver
   for (const auto& c : kCases) {
     auto p = MakeLogic(CALCULATOR_OPTIONS | c.dwTableOption);
-    for (int i = 0; i < 4; ++i) Seat(*p, i, 11 + i, 100, i == 2 ? 10 : 5000, c.dwChairOption);
+    for (int i = 0; i < 4; ++i) Seat(*p, i, 11 + i, 100, i == 2 ? 1000 : 5000, c.dwChairOption);
     Settings s;
-    s.nMinSilver = 100;
+    s.nMinSilver = 2000;
     int nErr = -1;
     EXPECT_EQ(c.nResult, Start(*p, &nErr, s)) << std::hex << c.dwTableOption;
-    EXPECT_EQ(c.nStake, p->m_nSilverStake);
+    if (c.bStake) {
+      EXPECT_GT(p->m_nSilverStake, 0);
+    }
+    EXPECT_EQ(c.bStake ? p->CalcSilverStake(s.nStakeFactor) : 0, p->m_nSilverStake);
   }
 }
 
@@ -158,8 +150,10 @@ TEST(RoundStart, PlayerRoundLimitRefusesTheFourthStart) {
   }
   EXPECT_EQ(-10300, Start(*p, &nErr, s));
   EXPECT_EQ(0, nErr);
-  EXPECT_EQ(3, p->m_nRound);
-  for (int c = 0; c < 4; ++c) EXPECT_EQ(3, p->m_apPlayers[c]->m_nRoundsPlayed);
+  EXPECT_EQ(4, p->m_nRound);
+  EXPECT_EQ(4, p->m_apPlayers[0]->m_nRoundsPlayed) << "the refused start is counted";
+  for (int c = 1; c < 4; ++c)
+    EXPECT_EQ(3, p->m_apPlayers[c]->m_nRoundsPlayed) << "chairs after the offending one are not";
 }
 
 TEST(RoundStart, NextRoundTakesBankerLevelAndFlagsFromTheResult) {

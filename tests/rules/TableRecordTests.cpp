@@ -2,6 +2,8 @@
 // lists, the round log and re-applying a stored result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ CLevelTitleMap Titles(std::vector<std::pair<int, const char*>> entries) {
   CLevelTitleMap map;
   for (const auto& e : entries) {
     LevelTitleEntry t = {};
-    strncpy(t.szTitle, e.second, sizeof(t.szTitle));
+    snprintf(t.szTitle, sizeof(t.szTitle), "%s", e.second);
     map[e.first] = t;
   }
   return map;
@@ -298,11 +300,14 @@ TEST(StoredResult, ReappliesALogBlock) {
   p->m_pStoredResult = new BYTE[2420]();
   p->m_nStoredResultSize = 2420;
   h->nChairs = 3;
-  EXPECT_EQ(0, p->ApplyStoredResult(block.data(), (int)block.size(), &titles));
+  std::vector<BYTE> stored(p->m_pStoredResult, p->m_pStoredResult + 2420);
+  EXPECT_EQ(1, p->ApplyStoredResult(block.data(), (int)block.size(), &titles));
   EXPECT_EQ(1000, p->m_apPlayers[0]->m_nScore) << "a block for other chairs changes nothing";
-  EXPECT_EQ(0, p->ApplyStoredResult(block.data(), 100, &titles)) << "a short block";
-
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), p->m_pStoredResult));
   h->nChairs = 4;
+  EXPECT_EQ(0, p->ApplyStoredResult(block.data(), 100, &titles)) << "a short block";
+  EXPECT_EQ(1000, p->m_apPlayers[0]->m_nScore);
+
   ASSERT_EQ(1, p->ApplyStoredResult(block.data(), (int)block.size(), &titles));
   GameResultRecord* r = (GameResultRecord*)p->m_pStoredResult;
   for (int c = 0; c < 4; ++c) {

@@ -162,8 +162,10 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
     BOOL bOk;
   } aRows[] = {
       {{"--port", "7100", "--humans", "2", "--seed", "9", "--clock", "15", "--log", "m.log",
-        "--trick-ms", "1500", "--call-share", "25"}, TRUE},
+        "--trick-ms", "1500", "--call-share", "25", "--per-address", "6"}, TRUE},
       {{"--humans", "5"}, FALSE},
+      {{"--per-address", "0"}, FALSE},
+      {{"--per-address", "65"}, FALSE},
       {{"--call-share", "101"}, FALSE},
       {{"--trick-ms", "-1"}, FALSE},
       {{"--clock", "0"}, FALSE},
@@ -187,6 +189,7 @@ TEST(ServerSetup, CommandLineKeyFileAndMessageLog) {
       EXPECT_EQ("m.log", config.strMessageLog);
       EXPECT_EQ(1500, config.nTrickPauseMs);
       EXPECT_EQ(25, config.nCallSharePercent);
+      EXPECT_EQ(6, config.nMaxPerAddress);
     }
   }
 
@@ -312,7 +315,9 @@ TEST(Calling, ACallIsNoticedByTheOthersNotByTheCaller) {
   EXPECT_TRUE(bOthersSawIt);
   do {
     ASSERT_TRUE(a.WaitNotification(note, 2000));
-    if (note.dwWord1 == NOTE_TRUMP_CALLED) EXPECT_NE(0, note.Word(4)) << "the caller's own call";
+    if (note.dwWord1 == NOTE_TRUMP_CALLED) {
+      EXPECT_NE(0, note.Word(4)) << "the caller's own call";
+    }
   } while (note.dwWord1 != NOTE_CALL_ENDED);
 }
 

@@ -32,13 +32,21 @@ void PutWord(std::vector<BYTE>& body, int nOffset, int32_t nValue) {
 }
 
 CTestClient::CTestClient(const BYTE* pKey)
-    : m_pKey(pKey), m_fd(-1), m_assembler(PACKET_MAX_PIECE, FALSE), m_nRequestId(0),
+    : m_pKey(pKey), m_fd(-1), m_nReceiveBuffer(0), m_assembler(PACKET_MAX_PIECE, FALSE), m_nRequestId(0),
       m_dwSequence(0), m_bHaveReply(FALSE) {}
 
 CTestClient::~CTestClient() { Close(); }
 
-BOOL CTestClient::Connect(int nPort, BOOL bGreet) {
+BOOL CTestClient::Connect(int nPort, BOOL bGreet, const char* pszFrom) {
   m_fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (m_nReceiveBuffer > 0)
+    setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &m_nReceiveBuffer, sizeof(m_nReceiveBuffer));
+  if (pszFrom != NULL) {
+    sockaddr_in from = {};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, pszFrom, &from.sin_addr);
+    if (bind(m_fd, (sockaddr*)&from, sizeof(from)) != 0) return FALSE;
+  }
   sockaddr_in addr = {};
   addr.sin_family = AF_INET;
   addr.sin_port = htons((uint16_t)nPort);

@@ -22,8 +22,12 @@ public:
   explicit CTestClient(const BYTE* pKey);
   ~CTestClient();
 
-  // Connects to 127.0.0.1 and, unless told otherwise, sends the client's greeting.
-  BOOL Connect(int nPort, BOOL bGreet = TRUE);
+  // Connects to 127.0.0.1 (from pszFrom, another loopback address, when given) and, unless
+  // told otherwise, sends the client's greeting.
+  BOOL Connect(int nPort, BOOL bGreet = TRUE, const char* pszFrom = NULL);
+  // A receive buffer this small for the next Connect: a client that does not read is full
+  // after a few packets.
+  void SetReceiveBuffer(int nBytes) { m_nReceiveBuffer = nBytes; }
   void Close();
   BOOL IsClosedByServer(int nTimeoutMs);
 
@@ -51,6 +55,7 @@ private:
 
   const BYTE* m_pKey;
   int m_fd;
+  int m_nReceiveBuffer;
   CPacketAssembler m_assembler;
   int m_nRequestId;
   DWORD m_dwSequence;

@@ -1,5 +1,6 @@
 // Field splitting, trimming and the program folder.
-#include "framework/FrameworkHelpers.h"
+#include "net/SysUtil.h"
+#include "net/TextFields.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ExtrasSoundChoice, TrumpCallByCardCountAndCountdownBelowSevenSeconds) {
+TEST(TableSoundChoice, TrumpCallByCardCountAndCountdownBelowSevenSeconds) {
   struct Case { const char* pszWhat; UINT nGot; UINT nExpected; };
   const Case cases[] = {
       {"call with one card", GetTrumpCallSound(1), 2001},
