@@ -139,7 +139,7 @@ BOOL JudgeServerVersion(int nServerMajor, int nServerMinor, int nClientMajor, in
 
 BOOL ReadReplyWord(const BYTE* pPayload, int nLength, int nIndex, DWORD dwRequestId,
                    int* pnWord) {
-  if (pPayload == NULL || nLength < 4 * (nIndex + 1)) {
+  if (pPayload == NULL || nIndex < 0 || nLength < 4 * ((long long)nIndex + 1)) {
     LogPrintf("reply to %u: %d payload bytes, word %d missing", (unsigned)dwRequestId, nLength,
               nIndex);
     return FALSE;

@@ -23,7 +23,7 @@ BOOL IsGameNotification(DWORD dwId) {
 }
 
 BOOL ReadNotifyWord(DWORD dwId, const BYTE* pPayload, int nLength, int nOffset, int* pnWord) {
-  if (pPayload == NULL || nOffset < 0 || nLength < nOffset + 4) {
+  if (pPayload == NULL || nOffset < 0 || nLength < (long long)nOffset + 4) {
     LogPrintf("notification %u of %d bytes lacks its word at %d: dropped", (unsigned)dwId,
               pPayload != NULL ? nLength : 0, nOffset);
     return FALSE;

@@ -29,8 +29,9 @@ int LayoutResultLines(const ResultSummary& summary, const CString* astrNames,
   int y = 50;
   if (summary.nLastTrickPoints > 0) {
     add(40, y, TRUE, "最后一手：");
-    str.Format("%d x %d = %d", summary.nLastTrickPoints, summary.nLastTrickMultiple,
-               summary.nLastTrickPoints * summary.nLastTrickMultiple);
+    // In 64 bits: the two values come from the server and their product may not fit an int.
+    str.Format("%d x %d = %lld", summary.nLastTrickPoints, summary.nLastTrickMultiple,
+               (long long)summary.nLastTrickPoints * summary.nLastTrickMultiple);
     add(120, y, FALSE, str);
     y = 70;
   }

@@ -209,6 +209,26 @@ TEST(FrameworkRequestReplies, AskLeaveTexts) {
   EXPECT_STREQ(strText, "");
 }
 
+TEST(FrameworkRequestReplies, ReplyWordsOnlyInsideThePayload) {
+  const int32_t an[2] = {11, 22};
+  struct Case {
+    int nLength;
+    int nIndex;
+    BOOL bRead;
+    int nWord;
+  } cases[] = {
+      {8, 0, TRUE, 11}, {8, 1, TRUE, 22}, {7, 1, FALSE, -5}, {8, 2, FALSE, -5},
+      {8, -1, FALSE, -5}, {8, INT_MIN, FALSE, -5}, {8, INT_MAX, FALSE, -5},
+      {8, 0x40000000, FALSE, -5}, {-4, 0, FALSE, -5},
+  };
+  for (const Case& c : cases) {
+    int nWord = -5;
+    EXPECT_EQ(c.bRead, ReadReplyWord((const BYTE*)an, c.nLength, c.nIndex, 200042, &nWord))
+        << c.nLength << " " << c.nIndex;
+    EXPECT_EQ(c.nWord, nWord) << c.nLength << " " << c.nIndex;
+  }
+}
+
 TEST(FrameworkRequestReplies, DepositTexts) {
   struct Case {
     int nCode;

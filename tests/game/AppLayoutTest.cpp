@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +135,22 @@ TEST(AppResultBoard, LinesWithAndWithoutTheLastTrick) {
   EXPECT_EQ(lines[7].y, 150);
   EXPECT_STREQ(lines[8].strText, "甲：-3 分");
   EXPECT_EQ(lines[8].y, 172);
+
+  // A result from a hostile server: the product is shown whole, never wrapped.
+  struct {
+    int nPoints, nMultiple;
+    const char* pszText;
+  } hostile[] = {
+      {INT32_MAX, INT32_MAX, "2147483647 x 2147483647 = 4611686014132420609"},
+      {INT32_MAX, INT32_MIN, "2147483647 x -2147483648 = -4611686016279904256"},
+      {65536, 65536, "65536 x 65536 = 4294967296"},
+  };
+  for (const auto& c : hostile) {
+    s.nLastTrickPoints = c.nPoints;
+    s.nLastTrickMultiple = c.nMultiple;
+    ASSERT_EQ(LayoutResultLines(s, names, "乙", "５", lines), 14);
+    EXPECT_STREQ(lines[1].strText, c.pszText);
+  }
 }
 
 TEST(AppExitRequest, ButtonTextAndPlacesByCountAndOption) {

@@ -110,6 +110,9 @@ TEST(AppNotifyState, ShortPayloadsAreDroppedAndLeaveTheStateAlone) {
   int nWord = 7;
   EXPECT_FALSE(ReadNotifyWord(1, p.data(), 4, 4, &nWord));
   EXPECT_FALSE(ReadNotifyWord(1, p.data(), 8, -4, &nWord));
+  // An offset near the top of the int range: its end must not wrap to a small number.
+  EXPECT_FALSE(ReadNotifyWord(1, p.data(), 8, INT_MAX, &nWord));
+  EXPECT_FALSE(ReadNotifyWord(1, p.data(), 8, INT_MAX - 3, &nWord));
   EXPECT_EQ(nWord, 7);
 }
 
