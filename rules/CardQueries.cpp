@@ -5,7 +5,7 @@
 
 int CCardGameLogic::GetCardIndex(int nId) {
   if (nId < 0) return -1;
-  for (int i = 0; i < DeckSize(); ++i)
+  for (int i = 0, nDeck = DeckSize(); i < nDeck; ++i)
     if (m_aDeck[i].nId == nId) return i;
   return -1;
 }
@@ -43,7 +43,7 @@ int CCardGameLogic::GetChairCards(int nChair, int* pOut, int n) {
   if (pOut == nullptr || n <= 0) return 0;
   FillMinusOne(pOut, n);
   int nCount = 0;
-  for (int i = 0; i < DeckSize() && nCount < n; ++i)
+  for (int i = 0, nDeck = DeckSize(); i < nDeck && nCount < n; ++i)
     if (m_aDeck[i].nState == CARD_STATE_HELD && m_aDeck[i].nOwner == nChair)
       pOut[nCount++] = m_aDeck[i].nId;
   return nCount;
@@ -116,7 +116,7 @@ int CCardGameLogic::RemovePlayedCards(int nChair, const int* pIds) {
 
 BOOL CCardGameLogic::DecCount(int nChair, int nIndex) {
   if (!IsChairIndex(nChair) || nIndex < 0 || nIndex >= DeckSize()) return FALSE;
-  int nKind = GetCardKind(m_aDeck[nIndex].nId);
+  int nKind = CardKindOf(m_aDeck[nIndex].nId);
   if (nKind <= 0 || nKind >= KIND_VECTOR || m_aanHandCounts[nChair][nKind] <= 0) return FALSE;
   m_aanHandCounts[nChair][nKind]--;
   return TRUE;
@@ -124,7 +124,7 @@ BOOL CCardGameLogic::DecCount(int nChair, int nIndex) {
 
 BOOL CCardGameLogic::IncCount(int nChair, int nIndex) {
   if (!IsChairIndex(nChair) || nIndex < 0 || nIndex >= DeckSize()) return FALSE;
-  int nKind = GetCardKind(m_aDeck[nIndex].nId);
+  int nKind = CardKindOf(m_aDeck[nIndex].nId);
   if (nKind <= 0 || nKind >= KIND_VECTOR) return FALSE;
   m_aanHandCounts[nChair][nKind]++;
   return TRUE;
@@ -145,7 +145,7 @@ BOOL CCardGameLogic::MatchesTurnUpCard(int nId) {
 
 int CCardGameLogic::GetCardIdByKind(int nKind) {
   for (int i = 0; i < DeckSize(); ++i)
-    if (GetCardKind(m_aDeck[i].nId) == nKind) return m_aDeck[i].nId;
+    if (CardKindOf(m_aDeck[i].nId) == nKind) return m_aDeck[i].nId;
   return -1;
 }
 

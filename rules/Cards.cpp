@@ -28,57 +28,6 @@ int GetCardOrderValue(int nSuit, int nRank, int nTrumpSuit, int nLevel) {
   return 0;
 }
 
-int FillMinusOne(int* pList, int n) {
-  for (int i = 0; i < n; i++) pList[i] = NO_CARD;
-  return -1;
-}
-
-int CountValid(const int* pList, int n) {
-  int nCount = 0;
-  for (int i = 0; i < n; i++)
-    if (pList[i] >= 0) nCount++;
-  return nCount;
-}
-
-int FirstValid(const int* pList, int n) {
-  for (int i = 0; i < n; i++)
-    if (pList[i] != NO_CARD) return pList[i];
-  return NO_CARD;
-}
-
-int FirstNonZeroIndex(const int* pCounts, int n) {
-  for (int i = 0; i < n; i++)
-    if (pCounts[i] != 0) return i;
-  return 0;
-}
-
-int SumInts(const int* pValues, int n) {
-  int nSum = 0;
-  for (int i = 0; i < n; i++) nSum += pValues[i];
-  return nSum;
-}
-
-int ContainsCounts(const int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++)
-    if (pB[k] != 0 && pA[k] < pB[k]) return 0;
-  return 1;
-}
-
-// Stops at the first kind that cannot be subtracted; the kinds before it stay subtracted.
-int SubtractCounts(int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++) {
-    if (pB[k] == 0) continue;
-    if (pA[k] < pB[k]) return 0;
-    pA[k] -= pB[k];
-  }
-  return 1;
-}
-
-int AddCounts(int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++) pA[k] += pB[k];
-  return 1;
-}
-
 int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n) {
   int nMoved = 0;
   for (int k = 1; k < n && nMoved < nLimit; k++) {

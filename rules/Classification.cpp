@@ -62,13 +62,14 @@ int CLevelGameLogic::GetLeadCardType(const int* pIds, int n, int t, int l) {
 // ascending tractor order: each kind goes before the first listed kind that ranks above it.
 int CLevelGameLogic::SortKindsForTractor(const int* pCounts, int nMinCount, int nClass,
                                          int* pKinds, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
   int nKinds = 0;
   for (int k = 1; k < m_nKindLength; k++) {
     if (pCounts[k] == 0 || pCounts[k] < nMinCount) continue;
-    if (nClass >= 0 && GetKindClass(k, t, l) != nClass) continue;
+    if (nClass >= 0 && pClasses[k] != nClass) continue;
     int nAt = nKinds;
     for (int i = 0; i < nKinds; i++) {
-      if (CompareKind(pKinds[i], k, FALSE, TRUE, t, l) > 0) {
+      if (CompareKindSign(pKinds[i], k, FALSE, TRUE, t, l) > 0) {
         nAt = i;
         break;
       }
@@ -144,9 +145,10 @@ int CVornLogic::GetCardType(const int* pIds, int n, int t, int l) {
 BOOL CLevelGameLogic::FindSameKind(int n, int* pCounts, int nClass, int* pOut, BOOL bRemove,
                                    int t, int l) {
   if (n <= 0 || SumKindCounts(pCounts) < n) return FALSE;
+  const int* pClasses = KindClasses(t, l);
   int anCandidates[KIND_VECTOR] = {0};
   for (int k = 1; k < m_nKindLength; k++)
-    if (pCounts[k] >= n && GetKindClass(k, t, l) == nClass) anCandidates[k] = pCounts[k];
+    if (pCounts[k] >= n && pClasses[k] == nClass) anCandidates[k] = pCounts[k];
   int nBest = GetHighestKind(anCandidates, FALSE, t, l);
   if (nBest < 0) return FALSE;
   pOut[nBest] += n;

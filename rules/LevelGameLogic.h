@@ -259,6 +259,44 @@ class CLevelGameLogic : public CCardGameLogic {
   BOOL HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l);
   int CheckRuffComponents(const int* pLeadIds, const int* pFollowIds, int* pOutCounts,
                           int* pType, int nFirstTractorSize, int t, int l);
+  // The trump order's answers for one trump suit and level, read through GetKindClass,
+  // GetCardClass and CompareKind and kept while the trump suit, the level, the option word and
+  // the values per suit stay what they were filled for.
+  const int* KindClasses(int t, int l) {
+    SyncOrderTables(t, l);
+    return m_anKindClasses;
+  }
+  int CardClassOf(int nId, int t, int l) {
+    if ((unsigned)nId >= (unsigned)TOTAL_CARDS) return GetCardClass(nId, t, l);
+    SyncOrderTables(t, l);
+    return m_anCardClasses[nId];
+  }
+  // The sign of CompareKind's answer; each pair of kinds is asked once.
+  int CompareKindSign(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l) {
+    if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR) {
+      SyncOrderTables(t, l);
+      int nSign = m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)][nKindA][nKindB];
+      if (nSign != ORDER_NOT_ASKED) return nSign;
+    }
+    return AskCompareKind(nKindA, nKindB, bTie, bTractor, t, l);
+  }
+
+ private:
+  void SyncOrderTables(int t, int l) {
+    if (!m_bOrderFilled || t != m_nOrderTrump || l != m_nOrderLevel ||
+        m_dwOption != m_dwOrderOption || m_nValuesPerSuit != m_nOrderValuesPerSuit)
+      FillOrderTables(t, l);
+  }
+  void FillOrderTables(int t, int l);
+  int AskCompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l);
+  enum { ORDER_NOT_ASKED = 2 };
+  BOOL m_bOrderFilled;
+  int m_nOrderTrump, m_nOrderLevel, m_nOrderValuesPerSuit;
+  DWORD m_dwOrderOption;
+  int m_anKindClasses[KIND_VECTOR];
+  int m_anCardClasses[TOTAL_CARDS];
+  // By bTie * 2 + bTractor: 1, 0, -1, or ORDER_NOT_ASKED.
+  signed char m_aacCompareSigns[4][KIND_VECTOR][KIND_VECTOR];
 
  public:
   int m_nCallWait;

@@ -10,6 +10,30 @@ static inline BOOL IsCardKind(int nKind) {
   return nKind > 0 && nKind < KIND_RANGE && nKind % KINDS_PER_SUIT != 0;
 }
 
+// The tables of one trump suit and level --------------------------------------------------
+
+// The kinds first: GetCardClass reads them.
+void CLevelGameLogic::FillOrderTables(int t, int l) {
+  for (int k = 0; k < KIND_VECTOR; k++) m_anKindClasses[k] = GetKindClass(k, t, l);
+  m_bOrderFilled = TRUE;
+  m_nOrderTrump = t;
+  m_nOrderLevel = l;
+  m_dwOrderOption = m_dwOption;
+  m_nOrderValuesPerSuit = m_nValuesPerSuit;
+  for (int nId = 0; nId < TOTAL_CARDS; nId++) m_anCardClasses[nId] = GetCardClass(nId, t, l);
+  memset(m_aacCompareSigns, ORDER_NOT_ASKED, sizeof(m_aacCompareSigns));
+}
+
+// Asks CompareKind and keeps the sign of its answer for kinds inside the vector.
+int CLevelGameLogic::AskCompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t,
+                                    int l) {
+  int nResult = CompareKind(nKindA, nKindB, bTie, bTractor, t, l);
+  int nSign = nResult > 0 ? 1 : (nResult < 0 ? -1 : 0);
+  if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR)
+    m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)][nKindA][nKindB] = (signed char)nSign;
+  return nSign;
+}
+
 // Level-game class --------------------------------------------------------------------------
 
 // Jokers and level cards are trumps by rank; with option 0x800 the trump suit's level card
@@ -31,13 +55,16 @@ int CLevelGameLogic::GetKindClass(int nKind, int t, int l) {
 }
 
 int CLevelGameLogic::GetCardClass(int nId, int t, int l) {
-  return GetKindClass(GetCardKind(nId), t, l);
+  int nKind = CardKindOf(nId);
+  if ((unsigned)nKind >= (unsigned)KIND_VECTOR) return GetKindClass(nKind, t, l);
+  return KindClasses(t, l)[nKind];
 }
 
 int CLevelGameLogic::CountClassCards(const int* pCounts, int nClass, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
   int nCount = 0;
   for (int k = 1; k < KIND_RANGE; k++)
-    if (IsCardKind(k) && pCounts[k] != 0 && GetKindClass(k, t, l) == nClass) nCount += pCounts[k];
+    if (IsCardKind(k) && pCounts[k] != 0 && pClasses[k] == nClass) nCount += pCounts[k];
   return nCount;
 }
 
@@ -49,11 +76,12 @@ int CLevelGameLogic::CountClassCardsInList(const int* pIds, int n, int nClass, i
 
 // The one class of a set of cards, -1 for an empty set or a set spanning classes.
 int CLevelGameLogic::GetSetClass(const int* pCounts, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
   BOOL abUsed[5] = {FALSE};
   int nFirst = -1;
   for (int k = 1; k < KIND_RANGE; k++) {
     if (!IsCardKind(k) || pCounts[k] == 0) continue;
-    int nClass = GetKindClass(k, t, l);
+    int nClass = pClasses[k];
     if (nClass < 0 || nClass > 4) return -1;
     abUsed[nClass] = TRUE;
     if (nFirst < 0) nFirst = nClass;
@@ -68,7 +96,7 @@ int CLevelGameLogic::CountClasses(const int* pIds, int n, int t, int l) {
   BOOL abUsed[5] = {FALSE};
   for (int i = 0; i < n; i++) {
     if (pIds[i] < 0) continue;
-    int nClass = GetCardClass(pIds[i], t, l);
+    int nClass = CardClassOf(pIds[i], t, l);
     if (nClass >= 0 && nClass <= 4) abUsed[nClass] = TRUE;
   }
   int nClasses = 0;
@@ -120,7 +148,7 @@ int CLevelGameLogic::CompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTracto
 }
 
 int CLevelGameLogic::CompareCard(int nIdA, int nIdB, BOOL bTie, BOOL bTractor, int t, int l) {
-  return CompareKind(GetCardKind(nIdA), GetCardKind(nIdB), bTie, bTractor, t, l);
+  return CompareKind(CardKindOf(nIdA), CardKindOf(nIdB), bTie, bTractor, t, l);
 }
 
 // A total order for sorting: equal rank order falls back to the suit number.
@@ -266,14 +294,14 @@ int CLevelGameLogic::GetHighestKind(const int* pCounts, BOOL bTractor, int t, in
   int nBest = FirstKindUsed(pCounts);
   if (nBest < 0) return -1;
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKind(k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
+    if (pCounts[k] != 0 && CompareKindSign(k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
   return nBest;
 }
 
 int CLevelGameLogic::GetLowestKind(const int* pCounts, BOOL bTractor, int t, int l) {
   int nBest = FirstNonZeroIndex(pCounts, m_nKindLength);
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKind(k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
+    if (pCounts[k] != 0 && CompareKindSign(k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
   return nBest;
 }
 
