@@ -42,10 +42,17 @@ BOOL CCardGameLogic::AreCardsHeld(int nChair, const int* pIds) {
 int CCardGameLogic::GetChairCards(int nChair, int* pOut, int n) {
   if (pOut == nullptr || n <= 0) return 0;
   FillMinusOne(pOut, n);
+  // Every id goes to the next free entry, which moves on only for the chair's cards: the
+  // state and owner words of a record, read as one, equal the held state and the chair.
+  uint64_t qwHeld = (uint64_t)(uint32_t)CARD_STATE_HELD | (uint64_t)(uint32_t)nChair << 32;
   int nCount = 0;
-  for (int i = 0, nDeck = DeckSize(); i < nDeck && nCount < n; ++i)
-    if (m_aDeck[i].nState == CARD_STATE_HELD && m_aDeck[i].nOwner == nChair)
-      pOut[nCount++] = m_aDeck[i].nId;
+  for (int i = 0, nDeck = DeckSize(); i < nDeck && nCount < n; ++i) {
+    uint64_t qwRecord;
+    memcpy(&qwRecord, &m_aDeck[i].nState, sizeof(qwRecord));
+    pOut[nCount] = m_aDeck[i].nId;
+    nCount += qwRecord == qwHeld;
+  }
+  if (nCount < n) pOut[nCount] = NO_CARD;
   return nCount;
 }
 

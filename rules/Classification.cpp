@@ -63,13 +63,14 @@ int CLevelGameLogic::GetLeadCardType(const int* pIds, int n, int t, int l) {
 int CLevelGameLogic::SortKindsForTractor(const int* pCounts, int nMinCount, int nClass,
                                          int* pKinds, int t, int l) {
   const int* pClasses = KindClasses(t, l);
+  CompareSignRow* pSigns = CompareSigns(FALSE, TRUE, t, l);
   int nKinds = 0;
   for (int k = 1; k < m_nKindLength; k++) {
     if (pCounts[k] == 0 || pCounts[k] < nMinCount) continue;
     if (nClass >= 0 && pClasses[k] != nClass) continue;
     int nAt = nKinds;
     for (int i = 0; i < nKinds; i++) {
-      if (CompareKindSign(pKinds[i], k, FALSE, TRUE, t, l) > 0) {
+      if (SignFrom(pSigns, pKinds[i], k, FALSE, TRUE, t, l) > 0) {
         nAt = i;
         break;
       }
@@ -148,7 +149,7 @@ BOOL CLevelGameLogic::FindSameKind(int n, int* pCounts, int nClass, int* pOut, B
   const int* pClasses = KindClasses(t, l);
   int anCandidates[KIND_VECTOR] = {0};
   for (int k = 1; k < m_nKindLength; k++)
-    if (pCounts[k] >= n && pClasses[k] == nClass) anCandidates[k] = pCounts[k];
+    anCandidates[k] = pCounts[k] >= n && pClasses[k] == nClass ? pCounts[k] : 0;
   int nBest = GetHighestKind(anCandidates, FALSE, t, l);
   if (nBest < 0) return FALSE;
   pOut[nBest] += n;

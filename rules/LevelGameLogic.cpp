@@ -23,6 +23,8 @@ CLevelGameLogic::CLevelGameLogic(int nTableId, int nTableNo, int nLevelUnit, int
       m_nLowestLevel(nLowestLevel),
       m_nHighestLevel(nHighestLevel) {
   m_bOrderFilled = FALSE;
+  memset(m_adwSplitUse, 0, sizeof(m_adwSplitUse));
+  m_dwSplitClock = 0;
   CLevelGameLogic::ResetData(TRUE);
 }
 

@@ -215,6 +215,10 @@ class CLevelGameLogic : public CCardGameLogic {
                            int l);
   BOOL TakeFollowShape(CComboBuckets& hand, CComboBuckets& played, int* pPlayed, int nGroups,
                        int nSize, int h, BOOL bBuild, BOOL bHandFirst, int nClass, int t, int l);
+  // SplitCombinations of a count vector into empty buckets, as the follow checks ask it: the
+  // last few splits are kept with everything they read, since a trick's lead is split for
+  // every follower and a hand for both the selection and the check of its play.
+  void SplitForFollow(const int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);
   int ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l);
   // The cases of the trump order that the comparisons and adjacency tests tell apart.
   enum {
@@ -271,14 +275,22 @@ class CLevelGameLogic : public CCardGameLogic {
     SyncOrderTables(t, l);
     return m_anCardClasses[nId];
   }
-  // The sign of CompareKind's answer; each pair of kinds is asked once.
-  int CompareKindSign(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l) {
-    if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR) {
-      SyncOrderTables(t, l);
-      int nSign = m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)][nKindA][nKindB];
-      if (nSign != ORDER_NOT_ASKED) return nSign;
-    }
+  // The sign of CompareKind's answer; each pair of kinds is asked once. A loop takes the
+  // table of its flags once and reads it with SignFrom.
+  typedef signed char CompareSignRow[KIND_VECTOR];
+  CompareSignRow* CompareSigns(BOOL bTie, BOOL bTractor, int t, int l) {
+    SyncOrderTables(t, l);
+    return m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)];
+  }
+  int SignFrom(CompareSignRow* pSigns, int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t,
+               int l) {
+    if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR &&
+        pSigns[nKindA][nKindB] != ORDER_NOT_ASKED)
+      return pSigns[nKindA][nKindB];
     return AskCompareKind(nKindA, nKindB, bTie, bTractor, t, l);
+  }
+  int CompareKindSign(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l) {
+    return SignFrom(CompareSigns(bTie, bTractor, t, l), nKindA, nKindB, bTie, bTractor, t, l);
   }
 
  private:
@@ -297,6 +309,18 @@ class CLevelGameLogic : public CCardGameLogic {
   int m_anCardClasses[TOTAL_CARDS];
   // By bTie * 2 + bTractor: 1, 0, -1, or ORDER_NOT_ASKED.
   signed char m_aacCompareSigns[4][KIND_VECTOR][KIND_VECTOR];
+  // The splits kept by SplitForFollow, the least recently used one replaced first.
+  struct SplitInput {
+    int anCounts[KIND_VECTOR];
+    int nClass, nTrump, nLevel, nValuesPerSuit, nKindLength, nPacks, nLowestLevel, nHighestLevel;
+    DWORD dwOption;
+    int anTractorTable[TRACTOR_TABLE_SIZE];
+  };
+  enum { KEPT_SPLITS = 4 };
+  SplitInput m_aSplitInputs[KEPT_SPLITS];
+  CComboBuckets m_aSplitBuckets[KEPT_SPLITS];
+  DWORD m_adwSplitUse[KEPT_SPLITS];  // 0: empty
+  DWORD m_dwSplitClock;
 
  public:
   int m_nCallWait;

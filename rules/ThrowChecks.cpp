@@ -17,8 +17,9 @@ int GroupSizeLimit(int nPacks) {
 // Whether the hand holds a card of the class that ranks above the kind (equal ranks do not).
 BOOL CLevelGameLogic::HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l) {
   const int* pClasses = KindClasses(t, l);
+  CompareSignRow* pSigns = CompareSigns(TRUE, FALSE, t, l);
   for (int h = 1; h < KIND_RANGE; h++)
-    if (pHand[h] > 0 && pClasses[h] == nClass && CompareKindSign(nKind, h, TRUE, FALSE, t, l) < 0)
+    if (pHand[h] > 0 && pClasses[h] == nClass && SignFrom(pSigns, nKind, h, TRUE, FALSE, t, l) < 0)
       return TRUE;
   return FALSE;
 }

@@ -293,15 +293,17 @@ int CLevelGameLogic::GetNextPlainKind(int nKind, int t, int l) {
 int CLevelGameLogic::GetHighestKind(const int* pCounts, BOOL bTractor, int t, int l) {
   int nBest = FirstKindUsed(pCounts);
   if (nBest < 0) return -1;
+  CompareSignRow* pSigns = CompareSigns(FALSE, bTractor, t, l);
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKindSign(k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
+    if (pCounts[k] != 0 && SignFrom(pSigns, k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
   return nBest;
 }
 
 int CLevelGameLogic::GetLowestKind(const int* pCounts, BOOL bTractor, int t, int l) {
   int nBest = FirstNonZeroIndex(pCounts, m_nKindLength);
+  CompareSignRow* pSigns = CompareSigns(FALSE, bTractor, t, l);
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKindSign(k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
+    if (pCounts[k] != 0 && SignFrom(pSigns, k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
   return nBest;
 }
 
