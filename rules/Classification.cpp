@@ -75,7 +75,7 @@ int CLevelGameLogic::SortKindsForTractor(const int* pCounts, int nMinCount, int 
         break;
       }
     }
-    memmove(pKinds + nAt + 1, pKinds + nAt, (nKinds - nAt) * sizeof(int));
+    for (int j = nKinds; j > nAt; j--) pKinds[j] = pKinds[j - 1];
     pKinds[nAt] = k;
     nKinds++;
   }
@@ -147,9 +147,11 @@ BOOL CLevelGameLogic::FindSameKind(int n, int* pCounts, int nClass, int* pOut, B
                                    int t, int l) {
   if (n <= 0 || SumKindCounts(pCounts) < n) return FALSE;
   const int* pClasses = KindClasses(t, l);
-  int anCandidates[KIND_VECTOR] = {0};
-  for (int k = 1; k < m_nKindLength; k++)
-    anCandidates[k] = pCounts[k] >= n && pClasses[k] == nClass ? pCounts[k] : 0;
+  int nLength = m_nKindLength;
+  int anCandidates[KIND_VECTOR];
+  for (int k = 0; k < KIND_VECTOR; k++)
+    anCandidates[k] = pCounts[k] & -((k >= 1) & (k < nLength) & (pCounts[k] >= n) &
+                                     (pClasses[k] == nClass));
   int nBest = GetHighestKind(anCandidates, FALSE, t, l);
   if (nBest < 0) return FALSE;
   pOut[nBest] += n;

@@ -306,6 +306,9 @@ class CLevelGameLogic : public CCardGameLogic {
   int m_nOrderTrump, m_nOrderLevel, m_nOrderValuesPerSuit;
   DWORD m_dwOrderOption;
   int m_anKindClasses[KIND_VECTOR];
+  // Of the kinds 1..58 that name a card: 1 << class (classes 0..4), 1 << 5 for any other
+  // class; 0 for every other kind.
+  int m_anClassBits[KIND_VECTOR];
   int m_anCardClasses[TOTAL_CARDS];
   // By bTie * 2 + bTractor: 1, 0, -1, or ORDER_NOT_ASKED.
   signed char m_aacCompareSigns[4][KIND_VECTOR][KIND_VECTOR];

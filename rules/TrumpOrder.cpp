@@ -14,7 +14,11 @@ static inline BOOL IsCardKind(int nKind) {
 
 // The kinds first: GetCardClass reads them.
 void CLevelGameLogic::FillOrderTables(int t, int l) {
-  for (int k = 0; k < KIND_VECTOR; k++) m_anKindClasses[k] = GetKindClass(k, t, l);
+  for (int k = 0; k < KIND_VECTOR; k++) {
+    m_anKindClasses[k] = GetKindClass(k, t, l);
+    int nClass = m_anKindClasses[k];
+    m_anClassBits[k] = !IsCardKind(k) ? 0 : (nClass >= 0 && nClass <= 4 ? 1 << nClass : 1 << 5);
+  }
   m_bOrderFilled = TRUE;
   m_nOrderTrump = t;
   m_nOrderLevel = l;
@@ -62,9 +66,10 @@ int CLevelGameLogic::GetCardClass(int nId, int t, int l) {
 
 int CLevelGameLogic::CountClassCards(const int* pCounts, int nClass, int t, int l) {
   const int* pClasses = KindClasses(t, l);
+  const int* pBits = m_anClassBits;
   int nCount = 0;
   for (int k = 1; k < KIND_RANGE; k++)
-    if (IsCardKind(k) && pCounts[k] != 0 && pClasses[k] == nClass) nCount += pCounts[k];
+    nCount += pCounts[k] & -((pBits[k] != 0) & (pClasses[k] == nClass));
   return nCount;
 }
 
@@ -74,22 +79,17 @@ int CLevelGameLogic::CountClassCardsInList(const int* pIds, int n, int nClass, i
   return CountClassCards(anCounts, nClass, t, l);
 }
 
-// The one class of a set of cards, -1 for an empty set or a set spanning classes.
+// The one class of a set of cards, -1 for an empty set, a set spanning classes or a kind of
+// a class outside 0..4.
 int CLevelGameLogic::GetSetClass(const int* pCounts, int t, int l) {
-  const int* pClasses = KindClasses(t, l);
-  BOOL abUsed[5] = {FALSE};
-  int nFirst = -1;
-  for (int k = 1; k < KIND_RANGE; k++) {
-    if (!IsCardKind(k) || pCounts[k] == 0) continue;
-    int nClass = pClasses[k];
-    if (nClass < 0 || nClass > 4) return -1;
-    abUsed[nClass] = TRUE;
-    if (nFirst < 0) nFirst = nClass;
-  }
-  int nClasses = 0;
-  for (int i = 0; i < 5; i++)
-    if (abUsed[i]) nClasses++;
-  return nClasses == 1 ? nFirst : -1;
+  SyncOrderTables(t, l);
+  const int* pBits = m_anClassBits;
+  int nUsed = 0;
+  for (int k = 1; k < KIND_RANGE; k++) nUsed |= pBits[k] & -(pCounts[k] != 0);
+  if (nUsed == 0 || (nUsed & (1 << 5)) || (nUsed & (nUsed - 1)) != 0) return -1;
+  int nClass = 0;
+  while (!(nUsed & (1 << nClass))) nClass++;
+  return nClass;
 }
 
 int CLevelGameLogic::CountClasses(const int* pIds, int n, int t, int l) {
