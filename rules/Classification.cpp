@@ -64,8 +64,10 @@ int CLevelGameLogic::SortKindsForTractor(const int* pCounts, int nMinCount, int 
                                          int* pKinds, int t, int l) {
   const int* pClasses = KindClasses(t, l);
   CompareSignRow* pSigns = CompareSigns(FALSE, TRUE, t, l);
+  int nFirst, nEnd;
+  ClassKindRange(nClass, &nFirst, &nEnd, t, l);
   int nKinds = 0;
-  for (int k = 1; k < m_nKindLength; k++) {
+  for (int k = nFirst; k < nEnd; k++) {
     if (pCounts[k] == 0 || pCounts[k] < nMinCount) continue;
     if (nClass >= 0 && pClasses[k] != nClass) continue;
     int nAt = nKinds;

@@ -257,8 +257,8 @@ class CLevelGameLogic : public CCardGameLogic {
   // by class).
   int CheckThrowWith(const int* pThrown, int nThrower, const ChairCounts& hands, BOOL bBuild,
                      int* pOutIds, int nFirstTractorSize, BOOL bForceLastBeaten, int t, int l);
-  int CheckThrowComponents(const int* pThrown, int nThrower, const ChairCounts& hands,
-                           int nClass, int nFirstTractorSize, int* pBeaten, int t, int l);
+  int CheckThrowComponents(const int* pThrown, int nThrower, ChairCounts& aHands, int nClass,
+                           int nFirstTractorSize, int* pBeaten, int t, int l);
   int ChooseBeatenKind(const int* pThrown, const ChairCounts& hands, int nClass, int t, int l);
   BOOL HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l);
   int CheckRuffComponents(const int* pLeadIds, const int* pFollowIds, int* pOutCounts,
@@ -289,6 +289,15 @@ class CLevelGameLogic : public CCardGameLogic {
       return pSigns[nKindA][nKindB];
     return AskCompareKind(nKindA, nKindB, bTie, bTractor, t, l);
   }
+  // The kinds 1..length-1 a search for kinds of the class needs to look at: [*pFirst, *pEnd).
+  void ClassKindRange(int nClass, int* pFirst, int* pEnd, int t, int l) {
+    SyncOrderTables(t, l);
+    *pFirst = 1;
+    *pEnd = m_nKindLength;
+    if (nClass < 0 || nClass > 4) return;
+    if (m_anClassFirstKind[nClass] > *pFirst) *pFirst = m_anClassFirstKind[nClass];
+    if (m_anClassLastKind[nClass] + 1 < *pEnd) *pEnd = m_anClassLastKind[nClass] + 1;
+  }
   int CompareKindSign(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l) {
     return SignFrom(CompareSigns(bTie, bTractor, t, l), nKindA, nKindB, bTie, bTractor, t, l);
   }
@@ -309,6 +318,8 @@ class CLevelGameLogic : public CCardGameLogic {
   // Of the kinds 1..58 that name a card: 1 << class (classes 0..4), 1 << 5 for any other
   // class; 0 for every other kind.
   int m_anClassBits[KIND_VECTOR];
+  // Of the classes 0..4: the lowest and highest kind (1..63) of the class; 0 and -1 for none.
+  int m_anClassFirstKind[5], m_anClassLastKind[5];
   int m_anCardClasses[TOTAL_CARDS];
   // By bTie * 2 + bTractor: 1, 0, -1, or ORDER_NOT_ASKED.
   signed char m_aacCompareSigns[4][KIND_VECTOR][KIND_VECTOR];

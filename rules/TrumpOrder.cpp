@@ -14,10 +14,17 @@ static inline BOOL IsCardKind(int nKind) {
 
 // The kinds first: GetCardClass reads them.
 void CLevelGameLogic::FillOrderTables(int t, int l) {
+  for (int c = 0; c < 5; c++) {
+    m_anClassFirstKind[c] = 0;
+    m_anClassLastKind[c] = -1;
+  }
   for (int k = 0; k < KIND_VECTOR; k++) {
     m_anKindClasses[k] = GetKindClass(k, t, l);
     int nClass = m_anKindClasses[k];
     m_anClassBits[k] = !IsCardKind(k) ? 0 : (nClass >= 0 && nClass <= 4 ? 1 << nClass : 1 << 5);
+    if (k == 0 || nClass < 0 || nClass > 4) continue;
+    if (m_anClassLastKind[nClass] < 0) m_anClassFirstKind[nClass] = k;
+    m_anClassLastKind[nClass] = k;
   }
   m_bOrderFilled = TRUE;
   m_nOrderTrump = t;
