@@ -103,8 +103,9 @@ int CCardGameLogic::CountByKind(const int* pIds, int n, int* pCounts) {
   const int* pKinds = CardKinds();
   int nCounted = 0;
   for (int i = 0; i < n; i++) {
-    if (pIds[i] < 0) continue;
-    int nKind = KindFrom(pKinds, pIds[i]);
+    int nId = pIds[i];
+    if (nId < 0) continue;
+    int nKind = nId < TOTAL_CARDS ? pKinds[nId] : GetCardKind(nId);
     if (nKind == 0) continue;
     pCounts[nKind]++;
     nCounted++;
@@ -138,7 +139,14 @@ int CCardGameLogic::CountKindsUsed2(const int* pCounts) {
   return nCount;
 }
 
-int CCardGameLogic::SumKindCounts(const int* pCounts) { return SumInts(pCounts, m_nKindLength); }
+// Every count vector holds KIND_VECTOR entries: the sum of all of them less the entries past
+// the kind length, in unsigned arithmetic so that no entry can overflow it.
+int CCardGameLogic::SumKindCounts(const int* pCounts) {
+  unsigned nSum = 0;
+  for (int k = 0; k < KIND_VECTOR; k++) nSum += (unsigned)pCounts[k];
+  for (int k = m_nKindLength; k < KIND_VECTOR; k++) nSum -= (unsigned)pCounts[k];
+  return (int)nSum;
+}
 
 int CCardGameLogic::SumKindCounts2(const int* pCounts) {
   return SumInts(pCounts, m_nKindLength2);
