@@ -1,6 +1,8 @@
 // Card ids, suits, ranks, trump order values and the id-list / count-vector helpers.
 #include "rules/Cards.h"
 
+#include <cstdint>
+
 const char RankNames[14][8] = {"",   "２", "３", "４", "５", "６", "７",
                                "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ", "Ａ"};
 
@@ -39,7 +41,20 @@ int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n) {
   return nMoved;
 }
 
+// Ids 0..255 are marked in a bit set; a list with any other value but -1 is compared pair by
+// pair.
 int HasNoDuplicates(const int* pList, int n) {
+  uint64_t aqwSeen[4] = {};
+  int nMarked = 0;
+  for (; nMarked < n; nMarked++) {
+    int nId = pList[nMarked];
+    if (nId == NO_CARD) continue;
+    if ((unsigned)nId >= 256) break;
+    uint64_t qwBit = 1ull << (nId & 63);
+    if (aqwSeen[nId >> 6] & qwBit) return 0;
+    aqwSeen[nId >> 6] |= qwBit;
+  }
+  if (nMarked == n) return 1;
   for (int i = 0; i < n; i++) {
     if (pList[i] == NO_CARD) continue;
     for (int j = i + 1; j < n; j++)

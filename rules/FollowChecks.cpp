@@ -40,9 +40,11 @@ int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int 
   if (nLeadCount > n) nLeadCount = n;
   // The kind and class of every card, and how many cards of each kind are not chosen yet.
   int anKinds[PLAY_BUFFER], anClasses[PLAY_BUFFER], anUnchosen[KIND_VECTOR] = {};
+  const int* pCardKinds = CardKinds();
+  const int* pCardClasses = CardClasses(t, l);
   for (int i = 0; i < n; ++i) {
-    anKinds[i] = pHandIds[i] >= 0 ? CardKindOf(pHandIds[i]) : 0;
-    anClasses[i] = pHandIds[i] >= 0 ? CardClassOf(pHandIds[i], t, l) : -1;
+    anKinds[i] = pHandIds[i] >= 0 ? KindFrom(pCardKinds, pHandIds[i]) : 0;
+    anClasses[i] = pHandIds[i] >= 0 ? ClassFrom(pCardClasses, pHandIds[i], t, l) : -1;
     if (pHandIds[i] >= 0) ++anUnchosen[anKinds[i]];
   }
   bool abChosen[PLAY_BUFFER] = {};

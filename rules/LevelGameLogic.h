@@ -270,10 +270,13 @@ class CLevelGameLogic : public CCardGameLogic {
     SyncOrderTables(t, l);
     return m_anKindClasses;
   }
-  int CardClassOf(int nId, int t, int l) {
-    if ((unsigned)nId >= (unsigned)TOTAL_CARDS) return GetCardClass(nId, t, l);
+  int CardClassOf(int nId, int t, int l) { return ClassFrom(CardClasses(t, l), nId, t, l); }
+  const int* CardClasses(int t, int l) {
     SyncOrderTables(t, l);
-    return m_anCardClasses[nId];
+    return m_anCardClasses;
+  }
+  int ClassFrom(const int* pClasses, int nId, int t, int l) {
+    return (unsigned)nId < (unsigned)TOTAL_CARDS ? pClasses[nId] : GetCardClass(nId, t, l);
   }
   // The sign of CompareKind's answer; each pair of kinds is asked once. A loop takes the
   // table of its flags once and reads it with SignFrom.
