@@ -33,6 +33,8 @@ CCardGameLogic::CCardGameLogic(int nTableId, int nTableNo, int nLevelUnit, int n
   memset(m_anTractorTable, 0, sizeof(m_anTractorTable));
   if (pTractorTable) memcpy(m_anTractorTable, pTractorTable, sizeof(m_anTractorTable));
   m_nDeckCount = 0;
+  m_bCardKindsFilled = FALSE;
+  m_nCardKindsValuesPerSuit = 0;
   CCardGameLogic::ResetData(TRUE);
 }
 
@@ -77,6 +79,12 @@ int CCardGameLogic::GetCardKind(int nId) {
   return nKind > 0 && nKind < KIND_VECTOR ? nKind : 0;
 }
 
+void CCardGameLogic::FillCardKinds() {
+  for (int nId = 0; nId < TOTAL_CARDS; nId++) m_anCardKinds[nId] = GetCardKind(nId);
+  m_nCardKindsValuesPerSuit = m_nValuesPerSuit;
+  m_bCardKindsFilled = TRUE;
+}
+
 int CCardGameLogic::GetCardPoints(int nId) {
   int nValue = GetValue(nId);
   if (nValue == RANK_FIVE) return 5;
@@ -92,10 +100,12 @@ int CCardGameLogic::GetCardsPoints(const int* pIds, int n) {
 }
 
 int CCardGameLogic::CountByKind(const int* pIds, int n, int* pCounts) {
+  const int* pKinds = CardKinds();
   int nCounted = 0;
   for (int i = 0; i < n; i++) {
-    if (pIds[i] < 0) continue;
-    int nKind = GetCardKind(pIds[i]);
+    int nId = pIds[i];
+    if (nId < 0) continue;
+    int nKind = nId < TOTAL_CARDS ? pKinds[nId] : GetCardKind(nId);
     if (nKind == 0) continue;
     pCounts[nKind]++;
     nCounted++;
@@ -110,7 +120,7 @@ int CCardGameLogic::GroupByKind(const int* pCounts, const int* pIds, int n, int*
   for (int nKind = 0; nKind < m_nKindLength; nKind++) {
     if (pCounts[nKind] == 0) continue;
     for (int i = 0; i < n && nWritten < n; i++)
-      if (pIds[i] >= 0 && GetCardKind(pIds[i]) == nKind) pOut[nWritten++] = pIds[i];
+      if (pIds[i] >= 0 && CardKindOf(pIds[i]) == nKind) pOut[nWritten++] = pIds[i];
   }
   return nWritten;
 }
@@ -129,7 +139,14 @@ int CCardGameLogic::CountKindsUsed2(const int* pCounts) {
   return nCount;
 }
 
-int CCardGameLogic::SumKindCounts(const int* pCounts) { return SumInts(pCounts, m_nKindLength); }
+// Every count vector holds KIND_VECTOR entries: the sum of all of them less the entries past
+// the kind length, in unsigned arithmetic so that no entry can overflow it.
+int CCardGameLogic::SumKindCounts(const int* pCounts) {
+  unsigned nSum = 0;
+  for (int k = 0; k < KIND_VECTOR; k++) nSum += (unsigned)pCounts[k];
+  for (int k = m_nKindLength; k < KIND_VECTOR; k++) nSum -= (unsigned)pCounts[k];
+  return (int)nSum;
+}
 
 int CCardGameLogic::SumKindCounts2(const int* pCounts) {
   return SumInts(pCounts, m_nKindLength2);

@@ -105,7 +105,24 @@ class CCardGameLogic : public CGameLogic {
 
  protected:
   BOOL IsChairIndex(int nChair) const { return nChair >= 0 && nChair < MAX_CHAIRS; }
-  int DeckSize() const;
+  int DeckSize() const { return m_nDeckCount < MAX_DECK_CARDS ? m_nDeckCount : MAX_DECK_CARDS; }
+  // GetCardKind's answer, read from a table of the ids 0..215 that is filled through
+  // GetCardKind on first use and again whenever the values per suit change.
+  int CardKindOf(int nId) { return KindFrom(CardKinds(), nId); }
+  const int* CardKinds() {
+    if (m_nCardKindsValuesPerSuit != m_nValuesPerSuit || !m_bCardKindsFilled) FillCardKinds();
+    return m_anCardKinds;
+  }
+  int KindFrom(const int* pKinds, int nId) {
+    if ((unsigned)nId < (unsigned)TOTAL_CARDS) return pKinds[nId];
+    return nId == NO_CARD ? 0 : GetCardKind(nId);
+  }
+
+ private:
+  void FillCardKinds();
+  int m_anCardKinds[TOTAL_CARDS];
+  BOOL m_bCardKindsFilled;
+  int m_nCardKindsValuesPerSuit;
 
  public:
 

@@ -5,7 +5,7 @@
 
 int CCardGameLogic::GetCardIndex(int nId) {
   if (nId < 0) return -1;
-  for (int i = 0; i < DeckSize(); ++i)
+  for (int i = 0, nDeck = DeckSize(); i < nDeck; ++i)
     if (m_aDeck[i].nId == nId) return i;
   return -1;
 }
@@ -42,10 +42,17 @@ BOOL CCardGameLogic::AreCardsHeld(int nChair, const int* pIds) {
 int CCardGameLogic::GetChairCards(int nChair, int* pOut, int n) {
   if (pOut == nullptr || n <= 0) return 0;
   FillMinusOne(pOut, n);
+  // Every id goes to the next free entry, which moves on only for the chair's cards: the
+  // state and owner words of a record, read as one, equal the held state and the chair.
+  uint64_t qwHeld = (uint64_t)(uint32_t)CARD_STATE_HELD | (uint64_t)(uint32_t)nChair << 32;
   int nCount = 0;
-  for (int i = 0; i < DeckSize() && nCount < n; ++i)
-    if (m_aDeck[i].nState == CARD_STATE_HELD && m_aDeck[i].nOwner == nChair)
-      pOut[nCount++] = m_aDeck[i].nId;
+  for (int i = 0, nDeck = DeckSize(); i < nDeck && nCount < n; ++i) {
+    uint64_t qwRecord;
+    memcpy(&qwRecord, &m_aDeck[i].nState, sizeof(qwRecord));
+    pOut[nCount] = m_aDeck[i].nId;
+    nCount += qwRecord == qwHeld;
+  }
+  if (nCount < n) pOut[nCount] = NO_CARD;
   return nCount;
 }
 
@@ -116,7 +123,7 @@ int CCardGameLogic::RemovePlayedCards(int nChair, const int* pIds) {
 
 BOOL CCardGameLogic::DecCount(int nChair, int nIndex) {
   if (!IsChairIndex(nChair) || nIndex < 0 || nIndex >= DeckSize()) return FALSE;
-  int nKind = GetCardKind(m_aDeck[nIndex].nId);
+  int nKind = CardKindOf(m_aDeck[nIndex].nId);
   if (nKind <= 0 || nKind >= KIND_VECTOR || m_aanHandCounts[nChair][nKind] <= 0) return FALSE;
   m_aanHandCounts[nChair][nKind]--;
   return TRUE;
@@ -124,7 +131,7 @@ BOOL CCardGameLogic::DecCount(int nChair, int nIndex) {
 
 BOOL CCardGameLogic::IncCount(int nChair, int nIndex) {
   if (!IsChairIndex(nChair) || nIndex < 0 || nIndex >= DeckSize()) return FALSE;
-  int nKind = GetCardKind(m_aDeck[nIndex].nId);
+  int nKind = CardKindOf(m_aDeck[nIndex].nId);
   if (nKind <= 0 || nKind >= KIND_VECTOR) return FALSE;
   m_aanHandCounts[nChair][nKind]++;
   return TRUE;
@@ -145,7 +152,7 @@ BOOL CCardGameLogic::MatchesTurnUpCard(int nId) {
 
 int CCardGameLogic::GetCardIdByKind(int nKind) {
   for (int i = 0; i < DeckSize(); ++i)
-    if (GetCardKind(m_aDeck[i].nId) == nKind) return m_aDeck[i].nId;
+    if (CardKindOf(m_aDeck[i].nId) == nKind) return m_aDeck[i].nId;
   return -1;
 }
 

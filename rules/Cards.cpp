@@ -1,6 +1,8 @@
 // Card ids, suits, ranks, trump order values and the id-list / count-vector helpers.
 #include "rules/Cards.h"
 
+#include <cstdint>
+
 const char RankNames[14][8] = {"",   "２", "３", "４", "５", "６", "７",
                                "８", "９", "１０", "Ｊ", "Ｑ", "Ｋ", "Ａ"};
 
@@ -28,57 +30,6 @@ int GetCardOrderValue(int nSuit, int nRank, int nTrumpSuit, int nLevel) {
   return 0;
 }
 
-int FillMinusOne(int* pList, int n) {
-  for (int i = 0; i < n; i++) pList[i] = NO_CARD;
-  return -1;
-}
-
-int CountValid(const int* pList, int n) {
-  int nCount = 0;
-  for (int i = 0; i < n; i++)
-    if (pList[i] >= 0) nCount++;
-  return nCount;
-}
-
-int FirstValid(const int* pList, int n) {
-  for (int i = 0; i < n; i++)
-    if (pList[i] != NO_CARD) return pList[i];
-  return NO_CARD;
-}
-
-int FirstNonZeroIndex(const int* pCounts, int n) {
-  for (int i = 0; i < n; i++)
-    if (pCounts[i] != 0) return i;
-  return 0;
-}
-
-int SumInts(const int* pValues, int n) {
-  int nSum = 0;
-  for (int i = 0; i < n; i++) nSum += pValues[i];
-  return nSum;
-}
-
-int ContainsCounts(const int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++)
-    if (pB[k] != 0 && pA[k] < pB[k]) return 0;
-  return 1;
-}
-
-// Stops at the first kind that cannot be subtracted; the kinds before it stay subtracted.
-int SubtractCounts(int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++) {
-    if (pB[k] == 0) continue;
-    if (pA[k] < pB[k]) return 0;
-    pA[k] -= pB[k];
-  }
-  return 1;
-}
-
-int AddCounts(int* pA, const int* pB, int n) {
-  for (int k = 1; k < n; k++) pA[k] += pB[k];
-  return 1;
-}
-
 int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n) {
   int nMoved = 0;
   for (int k = 1; k < n && nMoved < nLimit; k++) {
@@ -90,7 +41,20 @@ int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n) {
   return nMoved;
 }
 
+// Ids 0..255 are marked in a bit set; a list with any other value but -1 is compared pair by
+// pair.
 int HasNoDuplicates(const int* pList, int n) {
+  uint64_t aqwSeen[4] = {};
+  int nMarked = 0;
+  for (; nMarked < n; nMarked++) {
+    int nId = pList[nMarked];
+    if (nId == NO_CARD) continue;
+    if ((unsigned)nId >= 256) break;
+    uint64_t qwBit = 1ull << (nId & 63);
+    if (aqwSeen[nId >> 6] & qwBit) return 0;
+    aqwSeen[nId >> 6] |= qwBit;
+  }
+  if (nMarked == n) return 1;
   for (int i = 0; i < n; i++) {
     if (pList[i] == NO_CARD) continue;
     for (int j = i + 1; j < n; j++)

@@ -30,14 +30,58 @@ int GetCardRank(int nId);
 int GetCardOrderValue(int nSuit, int nRank, int nTrumpSuit, int nLevel);
 
 // Id lists (n entries, -1 = empty) and count vectors (entry 0 unused by the vector helpers).
-int FillMinusOne(int* pList, int n);
-int CountValid(const int* pList, int n);
-int FirstValid(const int* pList, int n);
-int FirstNonZeroIndex(const int* pCounts, int n);
-int SumInts(const int* pValues, int n);
-int ContainsCounts(const int* pA, const int* pB, int n);
-int SubtractCounts(int* pA, const int* pB, int n);
-int AddCounts(int* pA, const int* pB, int n);
+// The small ones are inline: the rules call them in their inner loops.
+inline int FillMinusOne(int* pList, int n) {
+  for (int i = 0; i < n; i++) pList[i] = NO_CARD;
+  return -1;
+}
+
+inline int CountValid(const int* pList, int n) {
+  int nCount = 0;
+  for (int i = 0; i < n; i++)
+    if (pList[i] >= 0) nCount++;
+  return nCount;
+}
+
+inline int FirstValid(const int* pList, int n) {
+  for (int i = 0; i < n; i++)
+    if (pList[i] != NO_CARD) return pList[i];
+  return NO_CARD;
+}
+
+inline int FirstNonZeroIndex(const int* pCounts, int n) {
+  for (int i = 0; i < n; i++)
+    if (pCounts[i] != 0) return i;
+  return 0;
+}
+
+inline int SumInts(const int* pValues, int n) {
+  int nSum = 0;
+  for (int i = 0; i < n; i++) nSum += pValues[i];
+  return nSum;
+}
+
+inline int ContainsCounts(const int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++)
+    if (pB[k] != 0 && pA[k] < pB[k]) return 0;
+  return 1;
+}
+
+// Stops at the first kind that cannot be subtracted; the kinds before it stay subtracted.
+inline int SubtractCounts(int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++) {
+    if (pB[k] == 0) continue;
+    if (pA[k] < pB[k]) return 0;
+    pA[k] -= pB[k];
+  }
+  return 1;
+}
+
+inline int AddCounts(int* pA, const int* pB, int n) {
+  for (int k = 1; k < n; k++) pA[k] += pB[k];
+  return 1;
+}
+
 int MoveCounts(int* pA, int* pB, int nLimit, int nAmount, int n);
 int HasNoDuplicates(const int* pList, int n);
 int ContainsValue(const int* pList, int n, int nId);

@@ -62,18 +62,22 @@ int CLevelGameLogic::GetLeadCardType(const int* pIds, int n, int t, int l) {
 // ascending tractor order: each kind goes before the first listed kind that ranks above it.
 int CLevelGameLogic::SortKindsForTractor(const int* pCounts, int nMinCount, int nClass,
                                          int* pKinds, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
+  CompareSignRow* pSigns = CompareSigns(FALSE, TRUE, t, l);
+  int nFirst, nEnd;
+  ClassKindRange(nClass, &nFirst, &nEnd, t, l);
   int nKinds = 0;
-  for (int k = 1; k < m_nKindLength; k++) {
+  for (int k = nFirst; k < nEnd; k++) {
     if (pCounts[k] == 0 || pCounts[k] < nMinCount) continue;
-    if (nClass >= 0 && GetKindClass(k, t, l) != nClass) continue;
+    if (nClass >= 0 && pClasses[k] != nClass) continue;
     int nAt = nKinds;
     for (int i = 0; i < nKinds; i++) {
-      if (CompareKind(pKinds[i], k, FALSE, TRUE, t, l) > 0) {
+      if (SignFrom(pSigns, pKinds[i], k, FALSE, TRUE, t, l) > 0) {
         nAt = i;
         break;
       }
     }
-    memmove(pKinds + nAt + 1, pKinds + nAt, (nKinds - nAt) * sizeof(int));
+    for (int j = nKinds; j > nAt; j--) pKinds[j] = pKinds[j - 1];
     pKinds[nAt] = k;
     nKinds++;
   }
@@ -144,9 +148,12 @@ int CVornLogic::GetCardType(const int* pIds, int n, int t, int l) {
 BOOL CLevelGameLogic::FindSameKind(int n, int* pCounts, int nClass, int* pOut, BOOL bRemove,
                                    int t, int l) {
   if (n <= 0 || SumKindCounts(pCounts) < n) return FALSE;
-  int anCandidates[KIND_VECTOR] = {0};
-  for (int k = 1; k < m_nKindLength; k++)
-    if (pCounts[k] >= n && GetKindClass(k, t, l) == nClass) anCandidates[k] = pCounts[k];
+  const int* pClasses = KindClasses(t, l);
+  int nLength = m_nKindLength;
+  int anCandidates[KIND_VECTOR];
+  for (int k = 0; k < KIND_VECTOR; k++)
+    anCandidates[k] = pCounts[k] & -((k >= 1) & (k < nLength) & (pCounts[k] >= n) &
+                                     (pClasses[k] == nClass));
   int nBest = GetHighestKind(anCandidates, FALSE, t, l);
   if (nBest < 0) return FALSE;
   pOut[nBest] += n;

@@ -10,10 +10,6 @@
 #include "net/TextFields.h"
 #include "rules/TableHelpers.h"
 
-int CCardGameLogic::DeckSize() const {
-  return m_nDeckCount < MAX_DECK_CARDS ? m_nDeckCount : MAX_DECK_CARDS;
-}
-
 int CCardGameLogic::GetCutPosition() { return 0; }
 
 int CCardGameLogic::GetTurnUpIndex() { return m_nTotalCards / 2; }
@@ -75,7 +71,7 @@ int CCardGameLogic::DealCards() {
       CardRecord& rec = m_aDeck[a % nDeck];
       rec.nState = CARD_STATE_HELD;
       rec.nOwner = c;
-      int nKind = GetCardKind(rec.nId);
+      int nKind = CardKindOf(rec.nId);
       if (nKind > 0 && nKind < KIND_VECTOR) m_aanHandCounts[c][nKind]++;
       ++a;
       c = (m_nChairs + c - 1) % m_nChairs;
@@ -89,7 +85,7 @@ int CCardGameLogic::DealCards() {
 BOOL CCardGameLogic::CheckDeck() {
   int anCounts[KIND_VECTOR] = {};
   for (int i = 0; i < DeckSize(); ++i) {
-    int nKind = GetCardKind(m_aDeck[i].nId);
+    int nKind = CardKindOf(m_aDeck[i].nId);
     if (nKind <= 0 || nKind >= KIND_VECTOR) return FALSE;
     anCounts[nKind]++;
   }

@@ -38,15 +38,23 @@ int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int 
   if (n > PLAY_BUFFER) n = PLAY_BUFFER;
   FillMinusOne(pOutIds, n);
   if (nLeadCount > n) nLeadCount = n;
+  // The kind and class of every card, and how many cards of each kind are not chosen yet.
+  int anKinds[PLAY_BUFFER], anClasses[PLAY_BUFFER], anUnchosen[KIND_VECTOR] = {};
+  const int* pCardKinds = CardKinds();
+  const int* pCardClasses = CardClasses(t, l);
+  for (int i = 0; i < n; ++i) {
+    anKinds[i] = pHandIds[i] >= 0 ? KindFrom(pCardKinds, pHandIds[i]) : 0;
+    anClasses[i] = pHandIds[i] >= 0 ? ClassFrom(pCardClasses, pHandIds[i], t, l) : -1;
+    if (pHandIds[i] >= 0) ++anUnchosen[anKinds[i]];
+  }
   bool abChosen[PLAY_BUFFER] = {};
   int nChosen = 0;
   auto choose = [&](int i) {
     abChosen[i] = true;
+    --anUnchosen[anKinds[i]];
     pOutIds[nChosen++] = pHandIds[i];
   };
-  auto isClass = [&](int i) {
-    return pHandIds[i] >= 0 && GetCardClass(pHandIds[i], t, l) == nLeadClass;
-  };
+  auto isClass = [&](int i) { return pHandIds[i] >= 0 && anClasses[i] == nLeadClass; };
   int d = CountClassCardsInList(pHandIds, n, nLeadClass, t, l);
   if (d > nLeadCount) {
     if ((m_dwOption & 0x20) && pLeadIds != nullptr) {
@@ -55,8 +63,8 @@ int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int 
       CheckFollowStructureCards(pLeadIds, n, nLeadClass, anHand, anMust, TRUE, t, l);
       // Mark the first matching cards of each kind, as CountsToCards takes them.
       for (int i = 0; i < n && nChosen < nLeadCount; ++i) {
-        int nKind = pHandIds[i] >= 0 ? GetCardKind(pHandIds[i]) : 0;
-        if (nKind > 0 && nKind < KIND_VECTOR && anMust[nKind] > 0) {
+        int nKind = pHandIds[i] >= 0 ? anKinds[i] : 0;
+        if (nKind > 0 && anMust[nKind] > 0) {
           --anMust[nKind];
           choose(i);
         }
@@ -66,13 +74,8 @@ int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int 
       // The lowest class card whose kind is not part of a group among the cards left.
       int nBest = -1;
       for (int i = 0; i < n; ++i) {
-        if (abChosen[i] || !isClass(i)) continue;
-        int nKind = GetCardKind(pHandIds[i]);
-        int nSame = 0;
-        for (int j = 0; j < n; ++j)
-          if (!abChosen[j] && pHandIds[j] >= 0 && GetCardKind(pHandIds[j]) == nKind) ++nSame;
-        if (nSame != 1) continue;
-        if (nBest < 0 || CompareKind(nKind, GetCardKind(pHandIds[nBest]), 0, 0, t, l) < 0)
+        if (abChosen[i] || !isClass(i) || anUnchosen[anKinds[i]] != 1) continue;
+        if (nBest < 0 || CompareKindSign(anKinds[i], anKinds[nBest], FALSE, FALSE, t, l) < 0)
           nBest = i;
       }
       if (nBest < 0) break;
@@ -86,7 +89,7 @@ int CLevelGameLogic::SelectFollow(const int* pHandIds, int n, int* pOutIds, int 
     if (isClass(i)) choose(i);
   if (bVorn)
     for (int i = 0; i < n && nChosen < nLeadCount; ++i)
-      if (!abChosen[i] && pHandIds[i] >= 0 && GetCardClass(pHandIds[i], t, l) != t) choose(i);
+      if (!abChosen[i] && pHandIds[i] >= 0 && anClasses[i] != t) choose(i);
   for (int i = 0; i < n && nChosen < nLeadCount; ++i)
     if (!abChosen[i] && pHandIds[i] >= 0) choose(i);
   return 1;

@@ -77,6 +77,41 @@ BOOL CLevelGameLogic::TakeFollowShape(CComboBuckets& hand, CComboBuckets& played
   return bHandFirst ? takeAsHand() || takeAsPlayed() : takeAsPlayed() || takeAsHand();
 }
 
+void CLevelGameLogic::SplitForFollow(const int* pCounts, int nClass, CComboBuckets& buckets,
+                                     int t, int l) {
+  SplitInput in;
+  memcpy(in.anCounts, pCounts, sizeof(in.anCounts));
+  in.nClass = nClass;
+  in.nTrump = t;
+  in.nLevel = l;
+  in.nValuesPerSuit = m_nValuesPerSuit;
+  in.nKindLength = m_nKindLength;
+  in.nPacks = m_nPacks;
+  in.nLowestLevel = m_nLowestLevel;
+  in.nHighestLevel = m_nHighestLevel;
+  in.dwOption = m_dwOption;
+  memcpy(in.anTractorTable, m_anTractorTable, sizeof(in.anTractorTable));
+  if (++m_dwSplitClock == 0) {  // the use stamps start again rather than wrap
+    memset(m_adwSplitUse, 0, sizeof(m_adwSplitUse));
+    m_dwSplitClock = 1;
+  }
+  int nOldest = 0;
+  for (int i = 0; i < KEPT_SPLITS; ++i) {
+    if (m_adwSplitUse[i] != 0 && memcmp(&m_aSplitInputs[i], &in, sizeof(in)) == 0) {
+      m_adwSplitUse[i] = m_dwSplitClock;
+      buckets = m_aSplitBuckets[i];
+      return;
+    }
+    if (m_adwSplitUse[i] < m_adwSplitUse[nOldest]) nOldest = i;
+  }
+  int anWork[KIND_VECTOR];
+  memcpy(anWork, pCounts, sizeof(anWork));
+  SplitCombinations(anWork, nClass, buckets, t, l, 0);
+  m_aSplitInputs[nOldest] = in;
+  m_aSplitBuckets[nOldest] = buckets;
+  m_adwSplitUse[nOldest] = m_dwSplitClock;
+}
+
 // Walks the lead's combinations from the longest tractors down to single groups and asks the
 // hand's buckets for the same shape, then for fewer groups and smaller groups as far as the
 // hand cannot keep it. bVorn selects this game's rules: a tractor of two pairs answers a quad,
@@ -102,15 +137,9 @@ BOOL CLevelGameLogic::WalkFollowStructure(const int* pLeadCounts, int nClass,
                                           BOOL bBuild, BOOL bHandFirst, BOOL bVorn, int t,
                                           int l) {
   CComboBuckets lead, hand, played;
-  int anWork[KIND_VECTOR];
-  memcpy(anWork, pLeadCounts, sizeof(anWork));
-  SplitCombinations(anWork, nClass, lead, t, l, 0);
-  memcpy(anWork, pHandCounts, sizeof(anWork));
-  SplitCombinations(anWork, nClass, hand, t, l, 0);
-  if (!bBuild) {
-    memcpy(anWork, pPlayedCounts, sizeof(anWork));
-    SplitCombinations(anWork, nClass, played, t, l, 0);
-  }
+  SplitForFollow(pLeadCounts, nClass, lead, t, l);
+  SplitForFollow(pHandCounts, nClass, hand, t, l);
+  if (!bBuild) SplitForFollow(pPlayedCounts, nClass, played, t, l);
   int nRemaining = SumInts(pLeadCounts, KIND_VECTOR);
 
   for (int k = COMBO_BUCKETS - 1; k >= 1; --k) {

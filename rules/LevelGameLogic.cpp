@@ -22,6 +22,9 @@ CLevelGameLogic::CLevelGameLogic(int nTableId, int nTableNo, int nLevelUnit, int
       m_nBankThreshold(nBankThreshold),
       m_nLowestLevel(nLowestLevel),
       m_nHighestLevel(nHighestLevel) {
+  m_bOrderFilled = FALSE;
+  memset(m_adwSplitUse, 0, sizeof(m_adwSplitUse));
+  m_dwSplitClock = 0;
   CLevelGameLogic::ResetData(TRUE);
 }
 
@@ -57,7 +60,7 @@ int CLevelGameLogic::CountsToCards(const int* pCounts, const int* pIds, int n, i
   for (int nKind = 0; nKind < m_nKindLength; nKind++) {
     int nWant = pCounts[nKind];
     for (int i = 0; i < n && nWant > 0 && nTaken < n; i++) {
-      if (pIds[i] >= 0 && GetCardKind(pIds[i]) == nKind) {
+      if (pIds[i] >= 0 && CardKindOf(pIds[i]) == nKind) {
         pOut[nTaken++] = pIds[i];
         nWant--;
       }

@@ -215,6 +215,10 @@ class CLevelGameLogic : public CCardGameLogic {
                            int l);
   BOOL TakeFollowShape(CComboBuckets& hand, CComboBuckets& played, int* pPlayed, int nGroups,
                        int nSize, int h, BOOL bBuild, BOOL bHandFirst, int nClass, int t, int l);
+  // SplitCombinations of a count vector into empty buckets, as the follow checks ask it: the
+  // last few splits are kept with everything they read, since a trick's lead is split for
+  // every follower and a hand for both the selection and the check of its play.
+  void SplitForFollow(const int* pCounts, int nClass, CComboBuckets& buckets, int t, int l);
   int ClassifyCounts(const int* pCounts, BOOL bQuadTractors, int t, int l);
   // The cases of the trump order that the comparisons and adjacency tests tell apart.
   enum {
@@ -253,12 +257,87 @@ class CLevelGameLogic : public CCardGameLogic {
   // by class).
   int CheckThrowWith(const int* pThrown, int nThrower, const ChairCounts& hands, BOOL bBuild,
                      int* pOutIds, int nFirstTractorSize, BOOL bForceLastBeaten, int t, int l);
-  int CheckThrowComponents(const int* pThrown, int nThrower, const ChairCounts& hands,
-                           int nClass, int nFirstTractorSize, int* pBeaten, int t, int l);
+  int CheckThrowComponents(const int* pThrown, int nThrower, ChairCounts& aHands, int nClass,
+                           int nFirstTractorSize, int* pBeaten, int t, int l);
   int ChooseBeatenKind(const int* pThrown, const ChairCounts& hands, int nClass, int t, int l);
   BOOL HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l);
   int CheckRuffComponents(const int* pLeadIds, const int* pFollowIds, int* pOutCounts,
                           int* pType, int nFirstTractorSize, int t, int l);
+  // The trump order's answers for one trump suit and level, read through GetKindClass,
+  // GetCardClass and CompareKind and kept while the trump suit, the level, the option word and
+  // the values per suit stay what they were filled for.
+  const int* KindClasses(int t, int l) {
+    SyncOrderTables(t, l);
+    return m_anKindClasses;
+  }
+  int CardClassOf(int nId, int t, int l) { return ClassFrom(CardClasses(t, l), nId, t, l); }
+  const int* CardClasses(int t, int l) {
+    SyncOrderTables(t, l);
+    return m_anCardClasses;
+  }
+  int ClassFrom(const int* pClasses, int nId, int t, int l) {
+    return (unsigned)nId < (unsigned)TOTAL_CARDS ? pClasses[nId] : GetCardClass(nId, t, l);
+  }
+  // The sign of CompareKind's answer; each pair of kinds is asked once. A loop takes the
+  // table of its flags once and reads it with SignFrom.
+  typedef signed char CompareSignRow[KIND_VECTOR];
+  CompareSignRow* CompareSigns(BOOL bTie, BOOL bTractor, int t, int l) {
+    SyncOrderTables(t, l);
+    return m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)];
+  }
+  int SignFrom(CompareSignRow* pSigns, int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t,
+               int l) {
+    if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR &&
+        pSigns[nKindA][nKindB] != ORDER_NOT_ASKED)
+      return pSigns[nKindA][nKindB];
+    return AskCompareKind(nKindA, nKindB, bTie, bTractor, t, l);
+  }
+  // The kinds 1..length-1 a search for kinds of the class needs to look at: [*pFirst, *pEnd).
+  void ClassKindRange(int nClass, int* pFirst, int* pEnd, int t, int l) {
+    SyncOrderTables(t, l);
+    *pFirst = 1;
+    *pEnd = m_nKindLength;
+    if (nClass < 0 || nClass > 4) return;
+    if (m_anClassFirstKind[nClass] > *pFirst) *pFirst = m_anClassFirstKind[nClass];
+    if (m_anClassLastKind[nClass] + 1 < *pEnd) *pEnd = m_anClassLastKind[nClass] + 1;
+  }
+  int CompareKindSign(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l) {
+    return SignFrom(CompareSigns(bTie, bTractor, t, l), nKindA, nKindB, bTie, bTractor, t, l);
+  }
+
+ private:
+  void SyncOrderTables(int t, int l) {
+    if (!m_bOrderFilled || t != m_nOrderTrump || l != m_nOrderLevel ||
+        m_dwOption != m_dwOrderOption || m_nValuesPerSuit != m_nOrderValuesPerSuit)
+      FillOrderTables(t, l);
+  }
+  void FillOrderTables(int t, int l);
+  int AskCompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t, int l);
+  enum { ORDER_NOT_ASKED = 2 };
+  BOOL m_bOrderFilled;
+  int m_nOrderTrump, m_nOrderLevel, m_nOrderValuesPerSuit;
+  DWORD m_dwOrderOption;
+  int m_anKindClasses[KIND_VECTOR];
+  // Of the kinds 1..58 that name a card: 1 << class (classes 0..4), 1 << 5 for any other
+  // class; 0 for every other kind.
+  int m_anClassBits[KIND_VECTOR];
+  // Of the classes 0..4: the lowest and highest kind (1..63) of the class; 0 and -1 for none.
+  int m_anClassFirstKind[5], m_anClassLastKind[5];
+  int m_anCardClasses[TOTAL_CARDS];
+  // By bTie * 2 + bTractor: 1, 0, -1, or ORDER_NOT_ASKED.
+  signed char m_aacCompareSigns[4][KIND_VECTOR][KIND_VECTOR];
+  // The splits kept by SplitForFollow, the least recently used one replaced first.
+  struct SplitInput {
+    int anCounts[KIND_VECTOR];
+    int nClass, nTrump, nLevel, nValuesPerSuit, nKindLength, nPacks, nLowestLevel, nHighestLevel;
+    DWORD dwOption;
+    int anTractorTable[TRACTOR_TABLE_SIZE];
+  };
+  enum { KEPT_SPLITS = 4 };
+  SplitInput m_aSplitInputs[KEPT_SPLITS];
+  CComboBuckets m_aSplitBuckets[KEPT_SPLITS];
+  DWORD m_adwSplitUse[KEPT_SPLITS];  // 0: empty
+  DWORD m_dwSplitClock;
 
  public:
   int m_nCallWait;

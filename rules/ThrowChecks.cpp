@@ -16,9 +16,10 @@ int GroupSizeLimit(int nPacks) {
 
 // Whether the hand holds a card of the class that ranks above the kind (equal ranks do not).
 BOOL CLevelGameLogic::HandBeatsKind(const int* pHand, int nKind, int nClass, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
+  CompareSignRow* pSigns = CompareSigns(TRUE, FALSE, t, l);
   for (int h = 1; h < KIND_RANGE; h++)
-    if (pHand[h] > 0 && GetKindClass(h, t, l) == nClass &&
-        CompareKind(nKind, h, TRUE, FALSE, t, l) < 0)
+    if (pHand[h] > 0 && pClasses[h] == nClass && SignFrom(pSigns, nKind, h, TRUE, FALSE, t, l) < 0)
       return TRUE;
   return FALSE;
 }
@@ -26,14 +27,12 @@ BOOL CLevelGameLogic::HandBeatsKind(const int* pHand, int nKind, int nClass, int
 // Component by component: every thrown tractor (from the largest group size given) and then
 // every remaining thrown group must be unbeatable in every other hand. Answers 1 when the
 // throw stands. With pBeaten the walk goes on to the end and pBeaten receives the last
-// component that some hand beats.
-int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower,
-                                          const ChairCounts& hands, int nClass,
-                                          int nFirstTractorSize, int* pBeaten, int t, int l) {
+// component that some hand beats. The searches are given aHands, the caller's working copy.
+int CLevelGameLogic::CheckThrowComponents(const int* pThrown, int nThrower, ChairCounts& aHands,
+                                          int nClass, int nFirstTractorSize, int* pBeaten, int t,
+                                          int l) {
   int anThrown[KIND_VECTOR];
   memcpy(anThrown, pThrown, sizeof(anThrown));
-  ChairCounts aHands;
-  memcpy(aHands, hands, sizeof(aHands));
   BOOL bSkipThrower = (m_dwOption & OPT_STOP_LEVELS_SKIP_THROWER) != 0;
   int nStands = 1;
   // Records a beaten component; answers whether the walk stops here.
@@ -113,9 +112,11 @@ int CLevelGameLogic::CheckThrowWith(const int* pThrown, int nThrower, const Chai
                                     BOOL bForceLastBeaten, int t, int l) {
   int nClass = GetSetClass(pThrown, t, l);
   if (nClass == -1) return 0;
+  // The checks read the rows of the table's chairs only.
   ChairCounts aHands;
-  memcpy(aHands, hands, sizeof(aHands));
-  if (nThrower >= 0 && nThrower < MAX_CHAIRS) {
+  int nRows = m_nChairs < 0 ? 0 : (m_nChairs > MAX_CHAIRS ? MAX_CHAIRS : m_nChairs);
+  memcpy(aHands, hands, nRows * sizeof(aHands[0]));
+  if (nThrower >= 0 && nThrower < nRows) {
     for (int k = 1; k < KIND_VECTOR; k++) {
       aHands[nThrower][k] -= pThrown[k];
       if (aHands[nThrower][k] < 0) aHands[nThrower][k] = 0;

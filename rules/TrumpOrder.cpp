@@ -10,6 +10,41 @@ static inline BOOL IsCardKind(int nKind) {
   return nKind > 0 && nKind < KIND_RANGE && nKind % KINDS_PER_SUIT != 0;
 }
 
+// The tables of one trump suit and level --------------------------------------------------
+
+// The kinds first: GetCardClass reads them.
+void CLevelGameLogic::FillOrderTables(int t, int l) {
+  for (int c = 0; c < 5; c++) {
+    m_anClassFirstKind[c] = 0;
+    m_anClassLastKind[c] = -1;
+  }
+  for (int k = 0; k < KIND_VECTOR; k++) {
+    m_anKindClasses[k] = GetKindClass(k, t, l);
+    int nClass = m_anKindClasses[k];
+    m_anClassBits[k] = !IsCardKind(k) ? 0 : (nClass >= 0 && nClass <= 4 ? 1 << nClass : 1 << 5);
+    if (k == 0 || nClass < 0 || nClass > 4) continue;
+    if (m_anClassLastKind[nClass] < 0) m_anClassFirstKind[nClass] = k;
+    m_anClassLastKind[nClass] = k;
+  }
+  m_bOrderFilled = TRUE;
+  m_nOrderTrump = t;
+  m_nOrderLevel = l;
+  m_dwOrderOption = m_dwOption;
+  m_nOrderValuesPerSuit = m_nValuesPerSuit;
+  for (int nId = 0; nId < TOTAL_CARDS; nId++) m_anCardClasses[nId] = GetCardClass(nId, t, l);
+  memset(m_aacCompareSigns, ORDER_NOT_ASKED, sizeof(m_aacCompareSigns));
+}
+
+// Asks CompareKind and keeps the sign of its answer for kinds inside the vector.
+int CLevelGameLogic::AskCompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTractor, int t,
+                                    int l) {
+  int nResult = CompareKind(nKindA, nKindB, bTie, bTractor, t, l);
+  int nSign = nResult > 0 ? 1 : (nResult < 0 ? -1 : 0);
+  if ((unsigned)nKindA < (unsigned)KIND_VECTOR && (unsigned)nKindB < (unsigned)KIND_VECTOR)
+    m_aacCompareSigns[(bTie ? 2 : 0) + (bTractor ? 1 : 0)][nKindA][nKindB] = (signed char)nSign;
+  return nSign;
+}
+
 // Level-game class --------------------------------------------------------------------------
 
 // Jokers and level cards are trumps by rank; with option 0x800 the trump suit's level card
@@ -31,13 +66,17 @@ int CLevelGameLogic::GetKindClass(int nKind, int t, int l) {
 }
 
 int CLevelGameLogic::GetCardClass(int nId, int t, int l) {
-  return GetKindClass(GetCardKind(nId), t, l);
+  int nKind = CardKindOf(nId);
+  if ((unsigned)nKind >= (unsigned)KIND_VECTOR) return GetKindClass(nKind, t, l);
+  return KindClasses(t, l)[nKind];
 }
 
 int CLevelGameLogic::CountClassCards(const int* pCounts, int nClass, int t, int l) {
+  const int* pClasses = KindClasses(t, l);
+  const int* pBits = m_anClassBits;
   int nCount = 0;
   for (int k = 1; k < KIND_RANGE; k++)
-    if (IsCardKind(k) && pCounts[k] != 0 && GetKindClass(k, t, l) == nClass) nCount += pCounts[k];
+    nCount += pCounts[k] & -((pBits[k] != 0) & (pClasses[k] == nClass));
   return nCount;
 }
 
@@ -47,28 +86,24 @@ int CLevelGameLogic::CountClassCardsInList(const int* pIds, int n, int nClass, i
   return CountClassCards(anCounts, nClass, t, l);
 }
 
-// The one class of a set of cards, -1 for an empty set or a set spanning classes.
+// The one class of a set of cards, -1 for an empty set, a set spanning classes or a kind of
+// a class outside 0..4.
 int CLevelGameLogic::GetSetClass(const int* pCounts, int t, int l) {
-  BOOL abUsed[5] = {FALSE};
-  int nFirst = -1;
-  for (int k = 1; k < KIND_RANGE; k++) {
-    if (!IsCardKind(k) || pCounts[k] == 0) continue;
-    int nClass = GetKindClass(k, t, l);
-    if (nClass < 0 || nClass > 4) return -1;
-    abUsed[nClass] = TRUE;
-    if (nFirst < 0) nFirst = nClass;
-  }
-  int nClasses = 0;
-  for (int i = 0; i < 5; i++)
-    if (abUsed[i]) nClasses++;
-  return nClasses == 1 ? nFirst : -1;
+  SyncOrderTables(t, l);
+  const int* pBits = m_anClassBits;
+  int nUsed = 0;
+  for (int k = 1; k < KIND_RANGE; k++) nUsed |= pBits[k] & -(pCounts[k] != 0);
+  if (nUsed == 0 || (nUsed & (1 << 5)) || (nUsed & (nUsed - 1)) != 0) return -1;
+  int nClass = 0;
+  while (!(nUsed & (1 << nClass))) nClass++;
+  return nClass;
 }
 
 int CLevelGameLogic::CountClasses(const int* pIds, int n, int t, int l) {
   BOOL abUsed[5] = {FALSE};
   for (int i = 0; i < n; i++) {
     if (pIds[i] < 0) continue;
-    int nClass = GetCardClass(pIds[i], t, l);
+    int nClass = CardClassOf(pIds[i], t, l);
     if (nClass >= 0 && nClass <= 4) abUsed[nClass] = TRUE;
   }
   int nClasses = 0;
@@ -120,7 +155,7 @@ int CLevelGameLogic::CompareKind(int nKindA, int nKindB, BOOL bTie, BOOL bTracto
 }
 
 int CLevelGameLogic::CompareCard(int nIdA, int nIdB, BOOL bTie, BOOL bTractor, int t, int l) {
-  return CompareKind(GetCardKind(nIdA), GetCardKind(nIdB), bTie, bTractor, t, l);
+  return CompareKind(CardKindOf(nIdA), CardKindOf(nIdB), bTie, bTractor, t, l);
 }
 
 // A total order for sorting: equal rank order falls back to the suit number.
@@ -265,15 +300,17 @@ int CLevelGameLogic::GetNextPlainKind(int nKind, int t, int l) {
 int CLevelGameLogic::GetHighestKind(const int* pCounts, BOOL bTractor, int t, int l) {
   int nBest = FirstKindUsed(pCounts);
   if (nBest < 0) return -1;
+  CompareSignRow* pSigns = CompareSigns(FALSE, bTractor, t, l);
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKind(k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
+    if (pCounts[k] != 0 && SignFrom(pSigns, k, nBest, FALSE, bTractor, t, l) > 0) nBest = k;
   return nBest;
 }
 
 int CLevelGameLogic::GetLowestKind(const int* pCounts, BOOL bTractor, int t, int l) {
   int nBest = FirstNonZeroIndex(pCounts, m_nKindLength);
+  CompareSignRow* pSigns = CompareSigns(FALSE, bTractor, t, l);
   for (int k = nBest + 1; k < m_nKindLength; k++)
-    if (pCounts[k] != 0 && CompareKind(k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
+    if (pCounts[k] != 0 && SignFrom(pSigns, k, nBest, FALSE, bTractor, t, l) < 0) nBest = k;
   return nBest;
 }
 

@@ -212,15 +212,22 @@ int CServerTable::PlayFor(int nChair, const int* pIds, int nCount, int* pForced)
 }
 
 // The hand of a chair to its lookers-on who may see it.
+// The notice is built for the first of them only.
 void CServerTable::SendWatchedHand(int nChair) {
   WatchedHandNotice note = {};
-  note.nUserId = m_aSeats[nChair].record.nUserId;
-  note.nChair = nChair;
-  note.nCount = m_pLogic->GetChairCards(nChair, note.anCards, MAX_PLAY_CARDS);
-  for (const std::pair<const int, Client>& entry : m_mapClients)
-    if (entry.second.bLookOn && entry.second.nChair == nChair &&
-        m_setAllowedLookers.count(entry.second.dwUserId))
-      m_pOutput->Notify(entry.first, NOTE_WATCHED_HAND, &note, 12 + 4 * note.nCount);
+  BOOL bBuilt = FALSE;
+  for (const std::pair<const int, Client>& entry : m_mapClients) {
+    if (!entry.second.bLookOn || entry.second.nChair != nChair ||
+        !m_setAllowedLookers.count(entry.second.dwUserId))
+      continue;
+    if (!bBuilt) {
+      note.nUserId = m_aSeats[nChair].record.nUserId;
+      note.nChair = nChair;
+      note.nCount = m_pLogic->GetChairCards(nChair, note.anCards, MAX_PLAY_CARDS);
+      bBuilt = TRUE;
+    }
+    m_pOutput->Notify(entry.first, NOTE_WATCHED_HAND, &note, 12 + 4 * note.nCount);
+  }
 }
 
 void CServerTable::FinishRound(int nLastChair) {

@@ -107,6 +107,18 @@ TEST(CardModel, ListAndVectorHelpers) {
   EXPECT_EQ(7, FirstValid(list, 5));
   EXPECT_EQ(1, ContainsValue(list, 5, 9));
   EXPECT_EQ(0, ContainsValue(list, 5, -1));
+
+  // Values outside the ids, and ids beside them, repeat or not.
+  const struct {
+    int anList[4];
+    int nNoDuplicates;
+  } kDuplicates[] = {
+      {{300, 5, 300, -1}, 0}, {{300, 5, 301, 5}, 0}, {{300, 5, 301, -1}, 1}, {{-5, -1, -5, 3}, 0},
+      {{255, 0, 256, 255}, 0}, {{255, 0, 256, -1}, 1}, {{63, 64, 127, 128}, 1}, {{-1, -1, 2, 2}, 0},
+  };
+  for (const auto& c : kDuplicates)
+    EXPECT_EQ(c.nNoDuplicates, HasNoDuplicates(c.anList, 4))
+        << c.anList[0] << ' ' << c.anList[1] << ' ' << c.anList[2] << ' ' << c.anList[3];
 }
 
 TEST(CardModel, GroupingAndCountsBackToCards) {
