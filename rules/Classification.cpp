@@ -151,9 +151,13 @@ BOOL CLevelGameLogic::FindSameKind(int n, int* pCounts, int nClass, int* pOut, B
   const int* pClasses = KindClasses(t, l);
   int nLength = m_nKindLength;
   int anCandidates[KIND_VECTOR];
-  for (int k = 0; k < KIND_VECTOR; k++)
+  int nAny = 0;
+  for (int k = 0; k < KIND_VECTOR; k++) {
     anCandidates[k] = pCounts[k] & -((k >= 1) & (k < nLength) & (pCounts[k] >= n) &
                                      (pClasses[k] == nClass));
+    nAny |= anCandidates[k];
+  }
+  if (nAny == 0) return FALSE;  // no kind qualifies
   int nBest = GetHighestKind(anCandidates, FALSE, t, l);
   if (nBest < 0) return FALSE;
   pOut[nBest] += n;
