@@ -11,6 +11,13 @@ static ComboVector ToVector(const int* pCounts) {
   return v;
 }
 
+// Whether a count vector holds anything: a split of an all-zero vector finds nothing.
+static bool AnyCount(const int* pCounts) {
+  int nAny = 0;
+  for (int k = 0; k < KIND_VECTOR; ++k) nAny |= pCounts[k];
+  return nAny != 0;
+}
+
 // Group size of an element of a bucket: cards per group.
 static int GroupSizeOf(int nBucket, const ComboVector& v) {
   return nBucket <= 1 ? VectorCards(v) : VectorCards(v) / nBucket;
@@ -117,7 +124,7 @@ int CLevelGameLogic::RemoveCombinationNode(CComboBuckets& buckets, int nBucket, 
   } else if (ContainsCounts(rest.data(), pCounts, KIND_VECTOR)) {
     SubtractCounts(rest.data(), pCounts, KIND_VECTOR);
   }
-  SplitCombinations(rest.data(), nClass, buckets, t, l, 0);
+  if (AnyCount(rest.data())) SplitCombinations(rest.data(), nClass, buckets, t, l, 0);
   return 1;
 }
 
