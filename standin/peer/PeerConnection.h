@@ -53,8 +53,9 @@ public:
   int ReadMessage(PeerMessage& out, int nTimeoutMs);
   BOOL HasGreeting() const { return m_bGreeting; }
   const std::string& GetGreeting() const { return m_strGreeting; }
-  // Bytes received that do not yet make a whole packet (or the greeting frame).
-  BOOL HasPartialInput() const { return m_assembler.GetBufferedSize() > 0; }
+  // Bytes received that do not yet make a whole packet (or the greeting frame), or a message
+  // whose first pieces came and whose last is still to come.
+  BOOL HasPartialInput() { return m_assembler.HasIncompleteMessage(); }
 
   // Blocking sends, for a peer with a thread of its own per connection.
   // A reply (packet type 2) to the request nRequestId.

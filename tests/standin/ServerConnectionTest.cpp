@@ -2,6 +2,7 @@
 // closed once its queue is full; connections that do not greet, do not enter or leave a
 // message half sent are closed at their deadlines; one address cannot take every slot.
 #include "ServerTestUtil.h"
+#include "net/Packet.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,13 @@ TEST(ServerConnections, AHalfSentMessageThenSilenceClosesTheConnection) {
        [](CTestClient& c) {
          std::vector<BYTE> one = c.BuildRequestBytes(REQUEST_CHECK_VERSION, {}, FALSE);
          return std::vector<BYTE>(one.begin(), one.begin() + 4);
+       }},
+      {"the first piece of a request in two pieces", TRUE,
+       [](CTestClient& c) {
+         std::vector<BYTE> two =
+             c.BuildRequestBytes(REQUEST_CHECK_VERSION, std::vector<BYTE>(6000, 0), FALSE);
+         size_t nFirst = 4 + ReadLe32(two.data());  // a whole packet
+         return std::vector<BYTE>(two.begin(), two.begin() + nFirst);
        }},
       {"half the greeting frame", FALSE,
        [](CTestClient&) {
