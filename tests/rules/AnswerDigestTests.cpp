@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RoundTestUtil.h"
+#include "RulesTestUtil.h"
 #include "rules/GameRecords.h"
 
 using namespace round_test;
@@ -30,17 +31,6 @@ class CDigest {
     for (int i = 0; i < n; ++i) Add(p[i]);
   }
   unsigned long long m_qw = 0xCBF29CE484222325ull;
-};
-
-// The level-game class with this game's card ids and four-pack tractors of every group size.
-class CLevelDigestRules : public CLevelGameLogic {
- public:
-  explicit CLevelDigestRules(DWORD dwOption)
-      : CLevelGameLogic(1, 1, 1, 4, dwOption, 0, 3, 216, 4, 54, 0, 59, 14, 17, kTractors, 30, 4, 2,
-                        400, 0, 100, 5, 30, 80, 160, 2, 13) {}
-  int GetSuit(int nId) override { return GetCardSuit(nId); }
-  int GetValue(int nId) override { return GetCardRank(nId); }
-  static constexpr int kTractors[16] = {0, 0, 2, 2, 2};
 };
 
 // Folds the answers of one deal into the digest.
@@ -194,7 +184,7 @@ TEST(AnswerDigest, SeededDealsGiveTheAnswersTheRulesAlwaysGave) {
       if (c.bVorn)
         p = MakeLogic(c.dwOption);
       else
-        p.reset(new CLevelDigestRules(c.dwOption));
+        p.reset(new CLevelRules(c.dwOption));
       CDealAnswers(*p, random).Run(digest);
     }
     EXPECT_EQ(c.qwDigest, digest.m_qw) << c.pszWhat << ": 0x" << std::hex << digest.m_qw;
